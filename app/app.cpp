@@ -10,21 +10,7 @@
 #include "render/texture.h"
 #include "sound/music.h"
 
-uint8_t g_Frame = 4;
-uint8_t g_Windowed = 1;
-uint8_t g_Smooth = 1;
-int32_t g_LoadData;
-
 static uint32_t g_LastFrameTime;
-static bool g_FatalShown;
-
-bool FatalShown() {
-    return g_FatalShown;
-}
-
-void ClearFatalBox() {
-    g_FatalShown = false;
-}
 
 void ReleaseAll() {
     StopMedia();
@@ -34,20 +20,8 @@ void ReleaseAll() {
     video_Shutdown();
 }
 
-void FatalBox(const char* caption, const char* text) {
-    ReleaseAll();
-    g_FatalShown = true;
-    g_Windowed = 1;
-    sys_MessageBox(text, caption, SYS_MB_OK | SYS_MB_ICONWARNING);
-    sys_PostMessage(SYS_MSG_CLOSE, 0);
-}
-
-void InitFailBox(const char* message) {
-    ReleaseAll();
-    g_FatalShown = true;
-    sys_MessageBox(message, "ERROR", SYS_MB_OK);
-    sys_PostMessage(SYS_MSG_DESTROY, 0);
-}
+// The fatal boxes of every area release through the shell's own ReleaseAll.
+static const bool kFatalReleaseSet = (SetFatalRelease(&ReleaseAll), true);
 
 // The window procedure: Escape asks to close, a close destroys the window, and a
 // destroyed window ends the loop.

@@ -2,10 +2,6 @@
 
 #include "platform/input.h"
 
-uint8_t KeyState[256];
-uint32_t PadFlags;
-uint8_t JoystickPresent;
-
 bool InitJoystick() {
     return input_InitJoystick();
 }

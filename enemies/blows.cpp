@@ -2,7 +2,7 @@
 // the gauge gift, the hit counter, push-back, the guard and the back-dash.
 #include <cstdlib>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "enemies/enemies.h"
 #include "platform/system.h"
 #include "player/hero.h"

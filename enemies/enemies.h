@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "enemies/actor.h"
+#include "core/actor.h"
 
 enum : int32_t {
     ENEMY_KINDS = 6,

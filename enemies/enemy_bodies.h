@@ -1,6 +1,6 @@
 // The behaviour bodies the shared enemy frame hands over to, and the small helpers they share.
 #pragma once
-#include "enemies/actor.h"
+#include "core/actor.h"
 #include "enemies/enemy_kinds.h"
 
 // The hit rectangle at (x + ScrollX, y + dy), keeping its size.

@@ -1,6 +1,6 @@
 // Pointing an enemy's quads at cells of the shared enemy sheet.
 #pragma once
-#include "enemies/actor.h"
+#include "core/actor.h"
 #include "enemies/enemy_kinds.h"
 
 // The body shows the cell; facing left mirrors it.

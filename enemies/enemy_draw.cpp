@@ -1,10 +1,10 @@
 // Drawing of the regular enemies from the shared enemy sheet. Kinds 2 and 3 share one
 // drawing and kinds 4 and 6 another; their insets are the same, so one routine serves all.
+#include "core/grid.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/numbers.h"
+#include "render/numbers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // One frame of one regular enemy: the steps every kind shares, then its behaviour body.
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_bodies.h"
 #include "enemies/enemy_cells.h"
 #include "player/hero.h"
 #include "sound/music.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 namespace {
 

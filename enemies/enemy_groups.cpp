@@ -2,10 +2,10 @@
 // draw them.
 #include "enemies/enemy_groups.h"
 
+#include "core/grid.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_bodies.h"
 #include "enemies/enemy_kinds.h"
-#include "world/grid.h"
 
 // The pools live beside the group routines that fill them; the map hooks at the end of
 // this file come into the game together with them.

@@ -1,7 +1,7 @@
 // The table of the six regular kinds.
 #include "enemies/enemy_kinds.h"
 
-#include "menus/splash_title.h"
+#include "core/run_state.h"
 
 namespace {
 constexpr int16_t N = NO_FRAME;

@@ -1,12 +1,12 @@
 // The six pools and the reset of one slot.
 #include <cstdlib>
 
+#include "core/grid.h"
+#include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
-#include "menus/splash_title.h"
 #include "platform/system.h"
 #include "player/hero.h"
-#include "world/grid.h"
 
 // The heroine's level, raised to the kind's floor on Hard and ExcitedHard and lowered to
 // its cap on Easy.

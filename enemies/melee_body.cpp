@@ -1,11 +1,11 @@
 // The four-state machine of the melee kinds (1, 2, 3, 4 and 6): patrol, chase, attack and
 // the recoil after a sword clash. The kinds differ only in the numbers of their table.
+#include "core/grid.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_bodies.h"
 #include "enemies/enemy_cells.h"
 #include "player/hero.h"
 #include "sound/music.h"
-#include "world/grid.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Kind 5, the thrower: it stands, faces the heroine and throws a knife on a fixed cycle.
 // The knife flies on its own, even after the camera has left the thrower behind.
+#include "core/grid.h"
+#include "core/map_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_bodies.h"
 #include "enemies/enemy_cells.h"
 #include "player/hero.h"
 #include "sound/music.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 
 namespace {
 

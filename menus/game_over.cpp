@@ -2,11 +2,12 @@
 // frame, then the run's story is cleared and the title comes back. No key shortens it.
 #include "menus/game_over.h"
 
-#include "app/app.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
-#include "world/sound_link.h"
+#include "sound/music.h"
 
 int32_t GameOverCounter;
 static SpriteQuad g_CaptionQuad;
@@ -29,8 +30,8 @@ void GameOverRun() {
         GameOverCounter += 1;
         return;
     }
-    StopWholePerformance();
-    StopMediaPlayback();
+    StopPerformance();
+    StopMedia();
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) {
         StoryFlags[i] = 0;
         EventSteps[i] = 0;

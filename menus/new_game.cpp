@@ -2,10 +2,10 @@
 // over them.
 #include "menus/new_game.h"
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 void ResetRunToNewGame() {
     ResetHeroForNewGame();

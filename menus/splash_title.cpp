@@ -1,19 +1,18 @@
 // The splash (511 frames, it cannot be skipped) and the title.
 #include "menus/splash_title.h"
 
-#include "app/app.h"
-#include "app/input.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
 #include "render/game_textures.h"
 #include "render/text.h"
 #include "render/texture.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
-#include "world/sound_link.h"
+#include "sound/music.h"
 
 int32_t SplashCounter;
 int32_t g_TitleAngle;
 int32_t g_TitleDir = 2;
-int32_t g_GameLevel = LEVEL_NORMAL;
 int32_t TitleHardPresses;
 uint8_t TitleLatch = 1;
 SpriteQuad TitleStrips[3];
@@ -75,7 +74,7 @@ bool TitleStopsAt(int32_t angle, int32_t loadData) {
 }
 
 void PrepareTitle() {
-    for (int i = 0; i < 5; ++i) StopMediaPlayback();
+    for (int i = 0; i < 5; ++i) StopMedia();
     // The picture chosen at the first title stays for the whole run of the program.
     if (g_TitleTex == nullptr) {
         LoadTexture(&g_TitleTex, TitlePictureFile(g_LoadData));

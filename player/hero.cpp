@@ -1,9 +1,10 @@
-// The heroine's record and globals, her reset on every map entry and her new-game values.
+// The heroine's record and globals, her placement, her reset on every map entry and her
+// new-game values.
 #include "player/hero.h"
 
+#include "core/grid.h"
+#include "core/panel.h"
 #include "render/face.h"
-#include "world/grid.h"
-#include "world/status_panel.h"
 
 HeroRecord Hero;
 int32_t HitCount;
@@ -13,6 +14,14 @@ uint8_t special3Block;
 
 void HeroHitRectFromBody() {
     HitRectFromQuad(&Hero.hitRect, &Hero.body, 29, 29, 31, 0);
+}
+
+void PlaceHero(float y) {
+    Hero.y = y;
+    PlaceQuad(&Hero.body, HERO_SCREEN_X, y);
+    Hero.state = 0;
+    Hero.life = 0;
+    HeroHitRectFromBody();
 }
 
 int HeroFaceCell() {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "enemies/actor.h"
+#include "core/actor.h"
 
 // Her uses of the Actor fields: body 64 x 64 at (300, y); effect[0] the sword (live
 // while effectOn[0]), effect[1] for story scenes, effect[2] the hint strip, effect[3]
@@ -66,6 +66,9 @@ enum : int32_t {
 
 // Her hit rectangle from the body quad: insets 29, 29, 31, 0.
 void HeroHitRectFromBody();
+// Puts her at screen (300, y), standing, alive, her hit rectangle rebuilt; her fall state
+// is left as it is.
+void PlaceHero(float y);
 // Every map entry: standing at (300, 288) in control, moves and effects cleared.
 void ResetHero();
 // The new-game values of her statistics and motion.

@@ -2,12 +2,12 @@
 // jumping and the start of moves, the guard, and stamina.
 #include <cstdlib>
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
 #include "player/hero_cells.h"
 #include "player/hero_moves.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The dash out of the first slash, and the slide it shares with the guard's back-dash.
 #include <cmath>
 
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
 #include "player/hero.h"
 #include "player/hero_cells.h"
 #include "player/hero_moves.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 
 enum : int32_t {
     DASH_MOVING_FRAMES = 3,  // T 0-2 move her, 3-9 are recovery

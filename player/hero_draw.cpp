@@ -2,12 +2,12 @@
 // she just took, in that order.
 #include <cstdlib>
 
+#include "core/map_state.h"
 #include "platform/system.h"
 #include "player/hero.h"
 #include "player/hero_cells.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/numbers.h"
+#include "render/numbers.h"
 
 static TextureSlot* BodySheet() {
     if (Hero.costume == 0) return &g_HeroSheet[0];

@@ -2,10 +2,10 @@
 // and end, kept as one table row per move.
 #include "player/hero_moves.h"
 
+#include "core/grid.h"
 #include "player/hero.h"
 #include "player/hero_cells.h"
 #include "sound/music.h"
-#include "world/grid.h"
 
 namespace {
 

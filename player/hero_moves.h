@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/input.h"
+#include "core/input.h"
 
 inline bool LeftDown() {
     return KeyDown(VK_LEFT) || (PadFlags & PAD_LEFT) != 0;

@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
-#include "world/status_panel.h"
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/panel.h"
+#include "core/run_state.h"
 
 static bool CardsHeld(std::initializer_list<int> cards) {
     for (int c : cards) {

@@ -1,5 +1,4 @@
-#include "app/app.h"
-#include "app/modes.h"
+#include "core/shell.h"
 #include "render/game_textures.h"
 #include "render/texture.h"
 

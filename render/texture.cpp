@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
+#include "core/shell.h"
 #include "platform/system.h"
 
 static TextureSlot* g_LoadedSlots[256];

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
+#include "core/shell.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 
@@ -147,4 +147,8 @@ int TakeStartedEffects(int32_t* slots, int max) {
     for (int i = 0; i < n; ++i) slots[i] = s_StartedEffects[i];
     s_StartedEffectCount = 0;
     return n;
+}
+
+void ForgetCurrentTrack() {
+    g_CurrentTrack = kTrackNone;
 }

@@ -41,6 +41,9 @@ void PlayEffect(int slot);
 // Stops the track and every effect without unloading anything (the scenes' and game
 // over's stop of the whole performance). The media file goes on.
 void StopPerformance();
+// No track is marked as playing (g_CurrentTrack = kTrackNone), so the next map entry
+// starts its own.
+void ForgetCurrentTrack();
 // Stops everything, then unloads and releases every slot. True.
 bool StopAllMusic();
 // Releases every slot; an empty slot is skipped, so it may run any number of times.

@@ -3,12 +3,11 @@
 
 #include <cstdio>
 
-#include "app/input.h"
-#include "app/modes.h"
+#include "core/input.h"
+#include "core/run_state.h"
 #include "render/face.h"
 #include "render/game_textures.h"
 #include "render/text.h"
-#include "world/run_state.h"
 
 DialogueBoxRecord DialogueBox;
 int32_t DialogueBlinkCount = 0;

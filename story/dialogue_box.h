@@ -26,6 +26,8 @@ extern DialogueBoxRecord DialogueBox;
 extern int32_t DialogueBlinkCount;  // 0-31
 extern bool DialogueBobDown;        // false: gliding up from 448; true: down from 442
 
+// The box's box, face and marker quads (every game start).
+void InitDialogueQuads();
 // Draws the whole box for this frame: box, marker, text, then the face (cell 0-89; a
 // larger number keeps the previous face). The text is Shift_JIS, its first line the
 // speaker's label; only its first 299 bytes are shown.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "platform/video.h"

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/modes.h"
+#include "core/input.h"
+#include "core/run_state.h"
 #include "panel_test_pictures.h"
 #include "render/game_textures.h"
 #include "render/text.h"
 #include "story/dialogue_box.h"
-#include "world/run_state.h"
 
 namespace {
 

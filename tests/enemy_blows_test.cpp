@@ -1,5 +1,6 @@
 // The exchange of blows: damage, invulnerability, the gauge gift, the hit counter, the
 // killing blow, the sword clash, the guard and the back-dash.
+#include "core/panel.h"
 #include "tests/enemy_test_fixture.h"
 #include "world/status_panel.h"
 

@@ -1,11 +1,11 @@
 // Drawing the regular enemies: the cell of their pose (mirrored facing left), the damage
 // number while a live enemy is hurt, and the thrower's knife only while it is on screen.
+#include "core/grid.h"
+#include "core/map_state.h"
 #include "enemies/enemies.h"
 #include "panel_test_pictures.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/status_panel.h"
 
 namespace {

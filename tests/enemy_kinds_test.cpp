@@ -2,6 +2,7 @@
 // holes, reach by difficulty, the attack timelines and the thrower's knife.
 #include <vector>
 
+#include "core/run_state.h"
 #include "enemies/enemy_kinds.h"
 #include "tests/enemy_test_fixture.h"
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_groups.h"
 #include "menus/splash_title.h"
 #include "player/hero.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 class EnemyField : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The heroine's frame outside her sword moves: jumping, the guard, walking pictures,
 // stamina, and the hurt, collapse, recoil and fall-out states.
 #include "hero_test_world.h"
+#include "player/hero.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Drawing the heroine: the body sheet by costume, the clash spark's four frames, the
 // sword, the big hit counter with its quirks, the hint strip and the damage number.
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "panel_test_pictures.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world/status_panel.h"
 
 namespace {

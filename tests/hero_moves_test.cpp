@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hero_test_world.h"
+#include "player/hero.h"
 #include "player/hero_cells.h"
 #include "player/hero_moves.h"
 #include "tools/art/characters/hero_cells.h"

@@ -2,6 +2,7 @@
 // attack and defence, and the status-panel face.
 #include <algorithm>
 
+#include "core/panel.h"
 #include "hero_test_world.h"
 #include "render/face.h"
 #include "world/status_panel.h"

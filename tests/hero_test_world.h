@@ -6,11 +6,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 class HeroWorld : public ::testing::Test {

@@ -1,13 +1,14 @@
 // The backdrop: the picture of each kind, the scrolling offsets and the time of day.
 #include <cstring>
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "panel_test_pictures.h"
 #include "render/game_textures.h"
 #include "world/backdrop.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
+#include "world/scenery.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The panel and damage number drawings: which cell each position shows, and where the
 // glyphs land on screen.
-#include "app/modes.h"
 #include "panel_test_pictures.h"
 #include "render/game_textures.h"
-#include "world/numbers.h"
+#include "render/numbers.h"
 #include "world/status_panel.h"
 
 namespace {

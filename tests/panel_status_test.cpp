@@ -1,12 +1,13 @@
 // The status panel: its reset, the bars, the money and the sliding level-up banner, the
 // faces, and where each part lands on screen.
-#include "app/modes.h"
+#include "core/map_state.h"
+#include "core/panel.h"
+#include "core/run_state.h"
+#include "menus/new_game.h"
 #include "panel_test_pictures.h"
 #include "player/hero.h"
 #include "render/face.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world/status_panel.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The splash's timing and the title's ring, level choice, latch and confirm.
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
 #include "menus/splash_title.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 namespace {

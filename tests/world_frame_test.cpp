@@ -1,13 +1,16 @@
 // The in-game frame, the map templates, exits, placement, transition pictures and game over.
-#include "app/modes.h"
+#include "app/ingame_frame.h"
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
 #include "menus/game_over.h"
+#include "menus/new_game.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
+#include "render/transition.h"
 #include "sound/music.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "menus/game_over.h"
 #include "menus/splash_title.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 // A temporary game folder whose DATA is the build's and whose Save/ is its own, so that a

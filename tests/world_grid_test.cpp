@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "world/grid.h"
-#include "world/map_state.h"
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "world/scenery.h"
 
 namespace {
 

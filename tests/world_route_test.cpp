@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "menus/game_over.h"
 #include "menus/splash_title.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world_game_start.h"
 #include "world_test_device.h"
 

@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
 #include "menus/game_over.h"
 #include "menus/splash_title.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The walking scroll of the camera and the drawing of the tile layers.
 #include <vector>
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
+#include "world/scenery.h"
 #include "world_test_device.h"
 
 namespace {

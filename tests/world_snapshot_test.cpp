@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "menus/splash_title.h"
 #include "player/hero.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 #include "world/world_snapshot.h"
 
 namespace {

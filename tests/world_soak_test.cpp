@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_kinds.h"
@@ -24,10 +27,7 @@
 #include "menus/splash_title.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
 #include "world_game_start.h"
 #include "world_test_device.h"
 

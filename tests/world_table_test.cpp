@@ -2,15 +2,17 @@
 // 34's switch and the exits that depend on height, flags and the stopped world.
 #include <set>
 
-#include "app/modes.h"
+#include "app/ingame_frame.h"
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "menus/new_game.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
 #include "sound/music.h"
 #include "world/backdrop.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
 #include "world_test_device.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "platform/video.h"

@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "platform/video.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
+#include "world/scenery.h"
 
 namespace {
 

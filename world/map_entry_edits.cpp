@@ -1,12 +1,12 @@
 // The few maps whose cells change with the story: edits made on entry after the layers
 // are copied, and map 34's switch at its right end.
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
-#include "world/grid.h"
-#include "world/map_hooks.h"
-#include "world/map_state.h"
+#include "story/scenes.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
 
 enum : int32_t { SWITCH_SCENE = 17, SWITCH_ROW = 9, SWITCH_COLUMN = 239, SWITCH_CELL = 20 };
 

@@ -1,14 +1,19 @@
 // The entry and run routines every map shares; the maps differ only in their table data.
-#include "app/input.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "enemies/bosses.h"
+#include "enemies/enemy_groups.h"
 #include "player/hero.h"
+#include "render/transition.h"
+#include "sound/music.h"
+#include "story/townsfolk.h"
 #include "world/backdrop.h"
-#include "world/grid.h"
-#include "world/later_screens.h"
-#include "world/map_hooks.h"
-#include "world/map_state.h"
+#include "world/map_scenes.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
-#include "world/sound_link.h"
+#include "world/scenery.h"
+#include "world/status_panel.h"
 
 static bool FlagAt(int16_t index, const int32_t* table) {
     return index >= 0 && index < STORY_FLAG_COUNT && table[index] != 0;
@@ -95,7 +100,7 @@ void EnterMap(const MapInfo* map) {
     if (map->entryEdits) map->entryEdits();
     if (map->innPrice != INN_UNCHANGED) InnPrice = map->innPrice;
     if (map->music != NO_MUSIC && (map->musicFlag == NO_FLAG || FlagAt(map->musicFlag, StoryFlags))) {
-        StartMapTrack(map->music);
+        PlayTrack(map->music);
     }
 }
 

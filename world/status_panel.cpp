@@ -1,24 +1,15 @@
-// The status panel record, its reset and its drawing.
+// The status panel's reset and its drawing.
 #include "world/status_panel.h"
 
-#include "app/modes.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
 #include "render/face.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/numbers.h"
-#include "world/run_state.h"
+#include "render/numbers.h"
 
-StatusPanelRecord StatusPanel;
-
-// Game start: the panel face shows the first portrait until the heroine picks hers.
 void InitPanelFaceQuad() {
     SelectFaceCell(&StatusPanel.face, 0);
-}
-
-void StartLevelUpBanner() {
-    StatusPanel.bannerKind = BANNER_LEVEL_UP;
-    StatusPanel.bannerTimer = LEVEL_UP_BANNER_FRAMES;
 }
 
 float StaminaBarWidth(int32_t stamina, int32_t level) {

@@ -1,10 +1,23 @@
-// The walking scroll of the camera and the drawing of the two tile layers.
-#include "app/input.h"
+// The tile and backdrop quads, the walking scroll of the camera and the drawing of the two
+// tile layers.
+#include "world/scenery.h"
+
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
+
+SpriteQuad TileQuadA;
+SpriteQuad TileQuadB;
+SpriteQuad BackdropQuad;
+
+void ResetScenery() {
+    InitQuad(&TileQuadA, 32, 32, 255);
+    InitQuad(&TileQuadB, 32, 32, 255);
+    InitQuad(&BackdropQuad, 640, 384, 255);
+}
 
 static float TruncToward0(float v) {
     if (!(v > -1.0e9f && v < 1.0e9f)) return 0.0f;

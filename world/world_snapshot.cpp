@@ -6,10 +6,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "menus/splash_title.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "player/hero.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 namespace {
 

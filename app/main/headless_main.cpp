@@ -12,10 +12,11 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "app/main/state_snapshot.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "platform/headless.h"
 #include "platform/system.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
+#include "player/hero.h"
 
 namespace {
 

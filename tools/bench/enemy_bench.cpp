@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/grid.h"
+#include "core/map_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_groups.h"
 #include "platform/headless.h"
@@ -13,9 +15,8 @@
 #include "player/hero.h"
 #include "render/game_textures.h"
 #include "render/texture.h"
-#include "world/grid.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
+#include "world/scenery.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "world/grid.h"
-#include "world/map_state.h"
+#include "core/grid.h"
+#include "core/map_state.h"
 
 namespace {
 

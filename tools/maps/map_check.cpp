@@ -10,11 +10,11 @@
 #include <set>
 #include <tuple>
 
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "tools/maps/hero_walk.h"
-#include "world/grid.h"
 #include "world/map_layers_text.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 namespace {
 

@@ -1,26 +1,19 @@
 // The in-game frame: save point, the map, the pause dim, game over, giving up, the menu,
 // the inn and shop, and the action-key latch, in that order.
-#include "app/input.h"
+#include "app/ingame_frame.h"
+
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "menus/gallery.h"
 #include "menus/game_over.h"
+#include "menus/ingame_menu.h"
+#include "menus/inn_shop.h"
+#include "menus/save_menu.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/grid.h"
-#include "world/later_screens.h"
-#include "world/map_state.h"
 #include "world/map_table.h"
-#include "world/run_state.h"
-
-int32_t MapState;
-float ScrollX;
-uint8_t MenuOpen;
-uint8_t SaveMenuOpen;
-int32_t SaveMenuStep;
-int32_t ShopActive;
-int32_t ShopState;
-uint8_t TalkSlot[10];
-int32_t flashCount;
-int32_t InnPrice;
-int32_t TransitionWait;
 
 static bool UpIsDown() {
     return KeyDown(VK_UP) || (PadFlags & PAD_UP) != 0;

@@ -1,10 +1,16 @@
 // The game start (modes 2 and 6): the one-time load of every picture and sound, then
 // the new-game reset and the shared quads.
-#include "app/app.h"
-#include "app/modes.h"
+#include "menus/game_start.h"
+
+#include "core/shell.h"
+#include "menus/new_game.h"
+#include "menus/save_menu.h"
 #include "render/game_textures.h"
 #include "render/texture.h"
 #include "sound/music.h"
+#include "story/dialogue_box.h"
+#include "story/townsfolk.h"
+#include "world/status_panel.h"
 
 static void LoadEverythingOnce() {
     ReleaseMusicSlots();

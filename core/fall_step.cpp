@@ -1,7 +1,7 @@
 // The one gravity step shared by the heroine, the enemies, the bosses and scene figures.
 #include <cmath>
 
-#include "world/grid.h"
+#include "core/grid.h"
 
 // Truncation toward zero that stays defined for any float a body could hold.
 static float TruncSafe(float v) {

@@ -1,8 +1,6 @@
-// The map state machine and the flags of the in-game frame.
+// The map state machine's state and the flags of the in-game frame.
 #pragma once
 #include <cstdint>
-
-#include "render/quad.h"
 
 // Even 2N enters map N, odd 2N + 1 runs it; 1000 and 1001 belong to the boss gallery.
 extern int32_t MapState;
@@ -24,13 +22,3 @@ enum : int32_t {
     MAP_STATE_GALLERY_RUN = 1001,
     NEW_GAME_TRANSITION_WAIT = 3000,
 };
-
-// The quad of the full-screen pictures shown between maps (g_TransitionPictures).
-extern SpriteQuad TransitionQuad;
-
-// The in-game frame (TopMode 3).
-void RunInGameFrame();
-// Puts the heroine at screen (300, y), standing, alive, her hit rectangle rebuilt.
-void PlaceHero(float y);
-// Shows a picture between maps for TransitionWait milliseconds (the program waits).
-void ShowTransitionPicture();

@@ -1,11 +1,11 @@
 // The two tile grids of the current map, the collision and overlap tests every body
-// uses, the shared gravity step, and the drawing of the tile layers.
+// uses and the shared gravity step.
 #pragma once
 #include <cstdint>
 
-#include "enemies/actor.h"
-#include "render/quad.h"
-#include "world/hit_rect.h"
+#include "core/fall_state.h"
+#include "core/hit_rect.h"
+#include "core/sprite_quad.h"
 
 enum : int32_t {
     GRID_COLUMNS = 250,
@@ -18,11 +18,6 @@ enum : int32_t {
 // Cell (row, column); rows 0-11 come from the map, row 19 is a solid floor far below.
 extern int32_t CollisionGrid[GRID_ROWS][GRID_COLUMNS];
 extern int32_t DecorGrid[GRID_ROWS][GRID_COLUMNS];
-extern SpriteQuad TileQuadA;     // reused for every collision cell
-extern SpriteQuad TileQuadB;     // reused for every decoration cell
-extern SpriteQuad BackdropQuad;  // 640 x 384
-// The tile sheets and backdrop pictures are g_TileSheetA, g_TileSheetB and
-// g_BackdropPictures (render/game_textures.h).
 
 // Grid cell under a screen point; points outside the grids read as 0.
 int32_t CollisionCellAt(float x, float y);
@@ -48,9 +43,3 @@ void FallStep(SpriteQuad* q, HitRect* r, float* y, FallState* fall);
 void ResetGrids();
 // Copies a map's two 12 x 250 layers (row-major bytes) into rows 0-11.
 void CopyMapLayers(const uint8_t* layerA, const uint8_t* layerB);
-// Resets the tile quads and the backdrop quad (every map entry).
-void ResetScenery();
-// First tile column drawn for the current ScrollX: one before the first visible one.
-int FirstTileColumn();
-// The heroine's walking scroll, then both tile layers.
-void ScrollAndDrawTiles();

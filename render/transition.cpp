@@ -1,22 +1,15 @@
-// The heroine's placement on arrival and the picture shown between maps.
+// The picture shown between maps.
+#include "render/transition.h"
+
 #include <cstdlib>
 
+#include "core/map_state.h"
+#include "core/run_state.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "player/hero.h"
 #include "render/game_textures.h"
-#include "world/map_state.h"
-#include "world/run_state.h"
 
 SpriteQuad TransitionQuad;
-
-void PlaceHero(float y) {
-    Hero.y = y;
-    PlaceQuad(&Hero.body, HERO_SCREEN_X, y);
-    Hero.state = 0;
-    Hero.life = 0;
-    HeroHitRectFromBody();
-}
 
 // How many pictures the story has opened so far.
 static uint32_t TransitionPictureCount() {

@@ -1,13 +1,10 @@
 // Tile grids and the tests on them.
-#include "world/grid.h"
+#include "core/grid.h"
 
-#include "world/map_state.h"
+#include "core/map_state.h"
 
 int32_t CollisionGrid[GRID_ROWS][GRID_COLUMNS];
 int32_t DecorGrid[GRID_ROWS][GRID_COLUMNS];
-SpriteQuad TileQuadA;
-SpriteQuad TileQuadB;
-SpriteQuad BackdropQuad;
 
 // Row and column of a screen point: each coordinate truncated toward zero, then divided
 // by 32 toward zero. False for points outside the grids (including ones too far away
@@ -117,10 +114,4 @@ void CopyMapLayers(const uint8_t* layerA, const uint8_t* layerB) {
             DecorGrid[row][c] = layerB[row * GRID_COLUMNS + c];
         }
     }
-}
-
-void ResetScenery() {
-    InitQuad(&TileQuadA, 32, 32, 255);
-    InitQuad(&TileQuadB, 32, 32, 255);
-    InitQuad(&BackdropQuad, 640, 384, 255);
 }

@@ -1,8 +1,8 @@
 // Numbers drawn digit by digit with the status panel's one glyph quad.
-#include "world/numbers.h"
+#include "render/numbers.h"
 
+#include "core/panel.h"
 #include "render/game_textures.h"
-#include "world/status_panel.h"
 
 void LayoutNumber(int32_t value, int positions, int32_t* cells) {
     int32_t limit = 1;

@@ -1,5 +1,5 @@
 // Run values shared by many areas: the story progress, the world-stop flags, the items
-// and cards. They live here until their owning screens take them over.
+// and cards, the game level.
 #pragma once
 #include <cstdint>
 
@@ -13,3 +13,13 @@ extern uint8_t KeyHeld;                       // an action key was down at the e
 extern uint8_t AdvanceLock;                   // X may not advance a dialogue line
 extern int32_t ItemCounts[ITEM_KINDS];        // 0-100 of each recovery item
 extern int32_t CardFlags[CARD_COUNT];         // 1 = hanafuda card found
+
+enum : int32_t {
+    LEVEL_EASY = 0,
+    LEVEL_NORMAL = 1,
+    LEVEL_HARD = 2,
+    LEVEL_EXCITED_HARD = 3,
+    PROGRESS_MARK_CLEARED = 777,  // cleared above Easy: the boss gallery strip exists
+};
+
+extern int32_t g_GameLevel;  // 0 Easy, 1 Normal, 2 Hard?, 3 ExcitedHard

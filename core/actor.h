@@ -3,16 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "render/quad.h"
-#include "world/hit_rect.h"
-
-// Gravity state, stepped once a frame by FallStep.
-struct FallState {
-    float vy;             // vertical speed, + is down
-    float jumpSpeed;      // speed a jump starts with (negative is up)
-    int32_t jumpRequest;  // set to ask for a jump
-    int32_t onGround;
-};
+#include "core/fall_state.h"
+#include "core/hit_rect.h"
+#include "core/sprite_quad.h"
 
 struct Actor {
     SpriteQuad body;       // body picture, rebuilt from hitRect each draw
