@@ -1,6 +1,29 @@
 // The townsfolk of the maps: figures, their talks, doors and the cards lying in the world.
+// Slots 0-9 hold story characters, scene props and merchants (shown or hidden by story
+// flags), 10-18 villagers, 19 the card of the map.
 #pragma once
 #include <cstdint>
+
+#include "core/sprite_quad.h"
+
+enum : int32_t {
+    TOWNSFOLK_SLOTS = 20,
+    TOWNSFOLK_STORY_SLOTS = 10,
+    TOWNSFOLK_CARD_SLOT = 19,
+    TOWNSFOLK_SIZE = 64,  // every figure is 64 x 64, one cell of the 8 x 8 townsfolk sheet
+    STOCK_ROWS = 10,
+};
+
+// One figure: its quad (drawn with g_FiguresSheet) and its world position (top-left
+// corner; screen x = x + ScrollX).
+struct TownsfolkFigure {
+    SpriteQuad quad;
+    float x, y;
+};
+
+extern TownsfolkFigure TownsfolkTable[TOWNSFOLK_SLOTS];
+extern int32_t TalkLine;               // line of the running talk, 0 at its first line
+extern int32_t StockList[STOCK_ROWS];  // item kinds the shop offers (10 = an empty row)
 
 // The twenty 64 x 64 townsfolk quads (every game start).
 void InitTownsfolkQuads();
