@@ -61,6 +61,10 @@ static bool InitDX8() {
         InitFailBox("DirectXデバイス生成失敗");
         return false;
     }
+    // The debugger line of the device that was made: the fast hardware one, or software.
+    sys_DebugOutput(video_DeviceKind() == VIDEO_DEVICE_ACCELERATED ? "高性能ハード\n"
+                                                                   : "ソフトウェアデバイス\n");
+    video_SetIcon("DATA\\icon.xml");
     return InitMusic();  // a failing step has shown its box
 }
 

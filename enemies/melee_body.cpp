@@ -101,8 +101,10 @@ void PlaceStrike(const EnemyKind& k, Actor* a, bool second) {
         PlaceQuad(e, x, a->hitRect.top - 64);
         return;
     }
-    const float cornerX = a->hitRect.left - k.insetLeft;
-    const float cornerY = a->hitRect.top - k.insetTop;
+    // The body's top-left corner as this frame's gravity step left it: on a lunge frame the
+    // body has not caught up with the step forward yet, and the picture stays with it.
+    const float cornerX = a->body.v[0].x;
+    const float cornerY = a->body.v[0].y;
     PlaceQuad(e, right ? cornerX : cornerX + k.effLeftOffset, cornerY);
 }
 

@@ -22,6 +22,7 @@ void ResetRunToNewGame() {
     ShopState = 0;
     flashCount = 0;
     EventActive = 0;
+    BossFight = 0;  // a fight left by a game over or the gallery is over
     // A new game always begins at the first map's entry with the camera at its left
     // end, also after a game over or a gallery fight left other values behind. A continue
     // sets both from the slot afterwards.

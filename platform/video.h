@@ -20,6 +20,13 @@ struct VideoTexture;  // opaque
 // On failure returns false and writes a reason into err (at most errSize bytes).
 bool video_Init(const char* title, bool fullscreen, bool smooth, char* err, size_t errSize);
 void video_Shutdown();  // safe to call twice
+// Which device the last successful video_Init made: VIDEO_DEVICE_ACCELERATED (a renderer on
+// the graphics hardware) or VIDEO_DEVICE_SOFTWARE; VIDEO_DEVICE_NONE before.
+enum VideoDevice { VIDEO_DEVICE_NONE = 0, VIDEO_DEVICE_ACCELERATED = 1, VIDEO_DEVICE_SOFTWARE = 3 };
+VideoDevice video_DeviceKind();
+// Gives the window the picture of the game file `gameFile` as its icon; without the file
+// the window keeps the desktop's default icon.
+void video_SetIcon(const char* gameFile);
 
 bool video_Clear(uint32_t argb);
 bool video_BeginScene();
@@ -38,8 +45,9 @@ void video_FreeTexture(VideoTexture* tex);
 int video_TextureWidth(const VideoTexture* tex);
 int video_TextureHeight(const VideoTexture* tex);
 
-// The single font: `height` pixels. False when the font file cannot be opened.
-bool video_InitFont(int height);
+// The single font: cells of `height` pixels whose half-width characters average
+// `averageWidth` pixels. False when the font file cannot be opened.
+bool video_InitFont(int height, int averageWidth);
 void video_FreeFont();
 // Draws Shift_JIS text with its top-left at (x, y); a line feed starts a new line.
 // Nothing is clipped or wrapped. Does nothing without a font.

@@ -84,7 +84,12 @@ TEST_F(Blows, TheKillingBlowPushesBackAndPaysOnce) {
         EXPECT_EQ(a->life, LIFE_DEFEATED) << c.kind;
         EXPECT_EQ(Hero.exp, exp + a->exp) << c.kind;
         EXPECT_EQ(Hero.money, money + a->money) << c.kind;
-        EXPECT_GE(a->x, 400 + c.push - 4) << c.kind;
+        // The walkers may take a step back at once; the thrower stands where the blow put it.
+        EXPECT_GT(a->x, 400) << c.kind;
+        EXPECT_LE(a->x, 400 + c.push) << c.kind;
+        if (c.kind == 5) {
+            EXPECT_FLOAT_EQ(a->x, 400 + c.push);
+        }
         for (int i = 0; i < 30; ++i) UpdateEnemy(c.kind, a);
         EXPECT_EQ(Hero.exp, exp + a->exp) << c.kind;
         EXPECT_EQ(Hero.money, money + a->money) << c.kind;

@@ -125,14 +125,19 @@ TEST_F(Groups, TheRunHalfSkipsBodiesFarOffScreenButNotTheThrower) {
     ScrollX = -20000;     // everything lies far to the left of the screen
     Actor* melee = EnemySlot(3, 0);
     Actor* thrower = EnemySlot(5, 0);
-    const float y = melee->y;
-    melee->y = 0;  // would fall if it were updated
+    melee->y = 0;  // each would fall if it were updated
+    thrower->y = 0;
+    thrower->effectOn[0] = 1;  // and the thrower's knife is in flight
+    thrower->effectX[0] = thrower->x;
+    thrower->effectY[0] = 100;
+    thrower->effectDir[0] = FACING_LEFT;
     thrower->moveTimer = 50;
     RunEnemyGroup(GROUP_F);
     EXPECT_FLOAT_EQ(melee->y, 0);
     EXPECT_FLOAT_EQ(melee->hitRect.left, melee->x - 20000);  // its rectangle still follows the camera
-    EXPECT_EQ(thrower->moveTimer, 50);                       // updated, but its body stops off screen
-    (void)y;
+    EXPECT_GT(thrower->y, 0);                                // the thrower is updated: it falls,
+    EXPECT_LT(thrower->effectX[0], thrower->x);              // its knife flies on,
+    EXPECT_EQ(thrower->moveTimer, 50);                       // but its throwing stops off screen
 }
 
 TEST_F(Groups, AnEnemyPlacedHighDropsToTheGround) {

@@ -198,7 +198,18 @@ TEST_F(Kinds, KindsThreeAndFourLungeOnTheirFirstStrikeFrame) {
         Run(kind, a, start);
         EXPECT_FLOAT_EQ(a->x, 3000) << kind;
         Run(kind, a, 1);
-        EXPECT_FLOAT_EQ(a->x, kind == 3 ? 2968 : 2984) << kind;
+        const float lunged = kind == 3 ? 2968 : 2984;
+        EXPECT_FLOAT_EQ(a->x, lunged) << kind;
+        // The strike picture hangs at the body's top-left corner (the body's y), less its
+        // width beyond the body when facing left: on the lunge frame the body still stands
+        // where the step began, and the picture with it.
+        const EnemyKind& k = kEnemyKinds[kind];
+        const float beyond = kind == 3 ? 128 : 160;
+        EXPECT_FLOAT_EQ(a->effect[0].v[0].x, 3000 + ScrollX - k.insetLeft - beyond) << kind;
+        EXPECT_FLOAT_EQ(a->effect[0].v[0].y, 288) << kind;
+        Run(kind, a, 1);
+        EXPECT_FLOAT_EQ(a->effect[0].v[0].x, lunged + ScrollX - k.insetLeft - beyond) << kind;
+        EXPECT_FLOAT_EQ(a->effect[0].v[0].y, 288) << kind;
     }
     // Into a wall: back out a pixel at a time.
     SetUp();

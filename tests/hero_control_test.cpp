@@ -271,10 +271,14 @@ TEST_F(HeroControl, FallingBelowTheScreenKillsAtOnce) {
 TEST_F(HeroControl, NothingMovesWhileTheWorldIsStopped) {
     EventActive = 1;
     Hero.attack = 1;
-    Frame({VK_Z, VK_C});
-    EXPECT_EQ(Hero.state, HERO_CONTROL);
-    EXPECT_EQ(Hero.attack, 1);
-    EXPECT_EQ(Hero.fall.jumpRequest, 0);
+    const float y = Hero.y;
+    ASSERT_EQ(Hero.fall.onGround, 1);
+    for (int f = 0; f < 5; ++f) Frame({VK_Z, VK_C});
+    EXPECT_EQ(Hero.state, HERO_CONTROL);  // no sword move started
+    EXPECT_EQ(Hero.effectOn[0], 0);
+    EXPECT_EQ(Hero.attack, 1);         // not even her statistics are recomputed
+    EXPECT_EQ(Hero.fall.onGround, 1);  // and she did not take off
+    EXPECT_EQ(Hero.y, y);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(Render, NullDeviceDrawsNothing) {
 }
 
 TEST_F(Render, TextDrawsInItsColourAndLineFeedsMoveDown) {
-    ASSERT_TRUE(video_InitFont(14));
+    ASSERT_TRUE(video_InitFont(14, 10));
     video_Clear(0xFFFFFFFF);
     video_DrawText("あいう", 20, 100, 0xFF000000);
     video_DrawText("あ\nあ", 200, 100, 0xFF000000);
@@ -234,7 +234,7 @@ TEST_F(Render, TextDrawsInItsColourAndLineFeedsMoveDown) {
 }
 
 TEST_F(Render, GlyphsAreWidenedToTheGameFontsWidth) {
-    ASSERT_TRUE(video_InitFont(14));
+    ASSERT_TRUE(video_InitFont(14, 10));
     video_Clear(0xFFFFFFFF);
     // Ten half-width characters of the font's average advance span about 100 pixels.
     video_DrawText("HHHHHHHHHH", 0, 0, 0xFF000000);
@@ -250,7 +250,7 @@ TEST_F(Render, GlyphsAreWidenedToTheGameFontsWidth) {
 }
 
 TEST_F(Render, LongTextRunsPastTheEdgeWithoutWrapping) {
-    ASSERT_TRUE(video_InitFont(14));
+    ASSERT_TRUE(video_InitFont(14, 10));
     video_Clear(0xFFFFFFFF);
     std::string line;
     for (int i = 0; i < 60; i++) line += "あ";
@@ -271,7 +271,7 @@ TEST_F(Render, NoFontFileMeansNoText) {
     HeadlessConfig c;
     c.noFont = true;
     headless_Configure(c);
-    EXPECT_FALSE(video_InitFont(14));
+    EXPECT_FALSE(video_InitFont(14, 10));
     video_Clear(0xFFFFFFFF);
     video_DrawText("あいう", 20, 100, 0xFF000000);
     Read();

@@ -35,6 +35,19 @@ TEST(Runner, WritesShotAndStateAfterTheNamedFrame) {
     EXPECT_NE(json.find("\"fatal\": null"), std::string::npos) << json;
 }
 
+// Debug builds write the start-up progress lines, the made device's among them, to the
+// debugger output (stderr); other builds leave them out.
+TEST(Runner, DebugBuildsWriteTheStartUpLines) {
+    std::string err;
+    ASSERT_EQ(RunRunner("--frames 2", &err), 0);
+#if defined(MIRAVEL_DEBUG)
+    EXPECT_NE(err.find("InitDX8 OK!"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"ソフトウェアデバイス"), std::string::npos) << err;
+#else
+    EXPECT_EQ(err.find("InitDX8 OK!"), std::string::npos) << err;
+#endif
+}
+
 TEST(Runner, RejectsBadArgumentsAndScripts) {
     std::string d = TempDir();
     std::ofstream(d + "/bad.txt") << "5 LEFT+JUMP\n";

@@ -1,4 +1,8 @@
 // The in-game frame, the map templates, exits, placement, transition pictures and game over.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
 #include "app/ingame_frame.h"
 #include "core/grid.h"
 #include "core/map_state.h"
@@ -446,6 +450,7 @@ TEST(NewGame, ResetListValues) {
     InnPrice = 1500;
     TransitionWait = 0;
     EventActive = 1;
+    BossFight = 1;
     ShopActive = 1;
     flashCount = 12;
     MapState = 1001;
@@ -484,6 +489,7 @@ TEST(NewGame, ResetListValues) {
     EXPECT_EQ(InnPrice, 500);
     EXPECT_EQ(TransitionWait, 3000);
     EXPECT_EQ(EventActive, 0);
+    EXPECT_EQ(BossFight, 0);
     EXPECT_EQ(ShopActive, 0);
     EXPECT_EQ(flashCount, 0);
     EXPECT_EQ(MapState, 0);
@@ -494,10 +500,33 @@ TEST(NewGame, ResetListValues) {
     SaveMenuStep = 0;
 }
 
+// The record's fields lie in their order, each right after the one before (the quads 112
+// bytes apart), and the heroine's record is that record followed by her own fields.
 TEST(HeroRecord, BeginsWithTheActorLayout) {
-    Actor* asActor = &Hero;
-    EXPECT_EQ(static_cast<void*>(asActor), static_cast<void*>(&Hero));
-    EXPECT_LT(reinterpret_cast<char*>(&Hero.stamina), reinterpret_cast<char*>(&Hero.comboMove));
+    struct Field {
+        const char* name;
+        size_t offset, size;
+    };
+#define FIELD(f) \
+    { #f, offsetof(Actor, f), sizeof(Actor::f) }
+    const Field fields[] = {
+        FIELD(body),       FIELD(effect),    FIELD(hitRect),    FIELD(picture),     FIELD(driftX),
+        FIELD(driftY),     FIELD(x),         FIELD(y),          FIELD(state),       FIELD(level),
+        FIELD(animCount),  FIELD(moveTimer), FIELD(phase),      FIELD(recoilCount), FIELD(bossCountA),
+        FIELD(facing),     FIELD(effectDir), FIELD(life),       FIELD(bossCountB),  FIELD(effectTimer),
+        FIELD(bossCountC), FIELD(effectOn),  FIELD(effectX),    FIELD(effectY),     FIELD(fall),
+        FIELD(hp),         FIELD(maxHp),     FIELD(gauge),      FIELD(attack),      FIELD(defence),
+        FIELD(exp),        FIELD(hitTimer),  FIELD(lastDamage), FIELD(money),       FIELD(stamina),
+    };
+#undef FIELD
+    EXPECT_EQ(fields[0].offset, 0u);
+    EXPECT_EQ(fields[1].offset, 112u);
+    EXPECT_EQ(fields[2].offset, 5 * 112u);
+    for (size_t i = 1; i < sizeof fields / sizeof fields[0]; ++i)
+        EXPECT_EQ(fields[i].offset, fields[i - 1].offset + fields[i - 1].size) << fields[i].name;
+    const char* hero = reinterpret_cast<const char*>(&Hero);
+    EXPECT_EQ(reinterpret_cast<const char*>(static_cast<const Actor*>(&Hero)), hero);
+    EXPECT_EQ(size_t(reinterpret_cast<const char*>(&Hero.comboMove) - hero), sizeof(Actor));
     EXPECT_EQ(sizeof(FallState), 16u);
 }
 

@@ -3,7 +3,7 @@
 // descent) of h pixels and an average character width of w pixels. We scale the face
 // vertically so its Windows ascent + descent is h pixels, and horizontally so the mean
 // advance of the printable ASCII (half-width) characters is w pixels; for IPA P Mincho
-// at 14 / 10 that is about 1.4 times wider than the natural shape, as the game's text
+// at the game's 14 / 10 that is about 1.4 times wider than the natural shape, as the game's text
 // was laid out for. Lines are h pixels apart.
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -21,7 +21,7 @@
 
 namespace {
 
-const int kAverageWidth = 10;  // the width of the game's logical font
+int g_AverageWidth = 10;  // the width the game asks its font for
 
 struct Glyph {
     SDL_Texture* tex;  // null for a blank glyph (space) or when it could not be made
@@ -71,7 +71,7 @@ void SizeFace(int height) {
         }
     }
     double naturalWidth = count ? sum / count * ppemY / units : ppemY / 2;
-    double ppemX = naturalWidth > 0 ? ppemY * kAverageWidth / naturalWidth : ppemY;
+    double ppemX = naturalWidth > 0 ? ppemY * g_AverageWidth / naturalWidth : ppemY;
     FT_Set_Char_Size(g_Face, FT_F26Dot6(lround(ppemX * 64)), FT_F26Dot6(lround(ppemY * 64)), 72, 72);
     g_LineHeight = height;
     g_Ascent = int(lround(double(height) * ascent / (ascent + descent)));
@@ -122,9 +122,10 @@ void FontDropGlyphs() {
     g_Glyphs.clear();
 }
 
-bool video_InitFont(int height) {
+bool video_InitFont(int height, int averageWidth) {
     video_FreeFont();
-    if (height <= 0 || g_FontMissing) return false;
+    if (height <= 0 || averageWidth <= 0 || g_FontMissing) return false;
+    g_AverageWidth = averageWidth;
     if (!g_FreeType && FT_Init_FreeType(&g_FreeType) != 0) {
         g_FreeType = nullptr;
         return false;

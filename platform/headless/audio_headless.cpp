@@ -7,7 +7,7 @@
 
 #include "platform/headless.h"
 
-#define MIRAVEL_AUDIO_RECORDING 1
+#include "platform/common/audio_hooks.h"
 
 namespace {
 std::string s_recordedTrack;
@@ -16,6 +16,7 @@ std::vector<std::string> s_recordedEffects;
 bool s_noDevice = false;
 int s_trackStarts = 0;
 int s_mediaStarts = 0;
+}  // namespace
 
 void RecordTrack(const char* path) {
     s_recordedTrack = path ? path : "";
@@ -37,9 +38,6 @@ bool NoDeviceWanted() {
 void ChooseAudioDriver() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 }
-}  // namespace
-
-#include "platform/sdl/audio_sdl.cpp"
 
 const char* headless_AudioTrack() {
     return s_recordedTrack.c_str();

@@ -66,3 +66,10 @@ bool headless_SaveShot(const char* path) {
     }
     return true;
 }
+
+void video_SetIcon(const char*) {}
+
+// The headless device is always SDL's software renderer.
+VideoDevice video_DeviceKind() {
+    return g_Renderer ? VIDEO_DEVICE_SOFTWARE : VIDEO_DEVICE_NONE;
+}

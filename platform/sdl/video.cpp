@@ -14,19 +14,21 @@ SDL_Renderer* g_Renderer = nullptr;
 SDL_Texture* g_BackBuffer = nullptr;
 bool g_Smooth = false;
 bool g_OnDummyDriver = false;
+VideoDevice g_Device = VIDEO_DEVICE_NONE;
 
 void SetErr(char* err, size_t errSize, const char* what) {
     if (err && errSize) snprintf(err, errSize, "%s: %s", what, SDL_GetError());
 }
 
-// The window's icon, drawn by the build into DATA/icon.xml; without it the window keeps
-// the desktop's default icon.
-void SetWindowIcon() {
+}  // namespace
+
+void video_SetIcon(const char* gameFile) {
+    if (!g_Window || !gameFile) return;
     char path[1024];
     std::vector<uint8_t> bytes;
     Picture pic;
     char err[256];
-    if (!ReadWholeFile(sys_GamePath("DATA\\icon.xml", path, sizeof path), &bytes, err, sizeof err) ||
+    if (!ReadWholeFile(sys_GamePath(gameFile, path, sizeof path), &bytes, err, sizeof err) ||
         !DecodePicture(bytes.data(), bytes.size(), 0xFFFF00FFu, &pic, err, sizeof err))
         return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pic.argb.data(), pic.width, pic.height, 32,
@@ -35,6 +37,8 @@ void SetWindowIcon() {
     SDL_SetWindowIcon(g_Window, s);
     SDL_FreeSurface(s);
 }
+
+namespace {
 
 bool IsScreenless(const char* driver) {
     return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
@@ -96,13 +100,15 @@ bool video_Init(const char* title, bool fullscreen, bool smooth, char* err, size
         return false;
     }
     SDL_SetWindowMinimumSize(g_Window, 160, 120);
-    SetWindowIcon();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();  // keys only: no text or input-method events
+    g_Device = VIDEO_DEVICE_ACCELERATED;
     if (!g_OnDummyDriver)
         g_Renderer = SDL_CreateRenderer(g_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!g_Renderer)
+    if (!g_Renderer) {
+        g_Device = VIDEO_DEVICE_SOFTWARE;
         g_Renderer = SDL_CreateRenderer(g_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!g_Renderer || !MakeBackBuffer()) {
         SetErr(err, errSize, "cannot create the renderer");
         video_Shutdown();
@@ -112,7 +118,12 @@ bool video_Init(const char* title, bool fullscreen, bool smooth, char* err, size
     return true;
 }
 
+VideoDevice video_DeviceKind() {
+    return g_Device;
+}
+
 void video_Shutdown() {
+    g_Device = VIDEO_DEVICE_NONE;
     if (g_Renderer) {
         RenderDetach();
         if (g_BackBuffer) SDL_DestroyTexture(g_BackBuffer);

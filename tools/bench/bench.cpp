@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "texture: %s\n", err);
         return 1;
     }
-    bool font = video_InitFont(14);
+    bool font = video_InitFont(14, 10);
 
     double empty = MsPerFrame(frames, [](int) {});
     double busy = MsPerFrame(frames, [&](int f) {
