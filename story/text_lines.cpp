@@ -12,9 +12,13 @@ bool LoadTextLines(const char* gameFile, TextLines* out) {
     FILE* f = std::fopen(sys_GamePath(gameFile, path, sizeof path), "rb");
     if (!f) return false;
     const size_t got = std::fread(out->storage, 1, out->storageSize, f);
-    const bool tooLong = got == out->storageSize;  // no room left for the last line's end
     std::fclose(f);
-    if (tooLong) return false;
+    return CutTextLines(got, out);
+}
+
+bool CutTextLines(size_t got, TextLines* out) {
+    out->count = 0;
+    if (!out->storage || !out->line || got >= out->storageSize) return false;  // no room for the last end
     int32_t count = 0;
     size_t start = 0;
     for (size_t i = 0; i <= got; ++i) {

@@ -16,5 +16,9 @@ struct TextLines {
 // count 0, when the file is missing or does not fit the storage or the line table: a text
 // is never shown cut short.
 bool LoadTextLines(const char* gameFile, TextLines* out);
+// Cuts the first `got` bytes already in storage into lines, as LoadTextLines does with a
+// file's bytes. False, with count 0, when they leave no room for the last line's end or
+// hold more lines than the table.
+bool CutTextLines(size_t got, TextLines* out);
 // Line i, or "" when there is no such line.
 const char* TextLine(const TextLines& lines, int32_t i);
