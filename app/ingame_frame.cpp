@@ -116,7 +116,7 @@ static bool RunMenuStep() {
         run = true;
     }
     if (!run) return false;
-    if (RunInGameMenu()) {
+    if (RunMenu()) {
         EventActive = 0;
         MenuOpen = 0;
     }

@@ -3,6 +3,7 @@
 #include "menus/game_start.h"
 
 #include "core/shell.h"
+#include "menus/menu_pages.h"
 #include "menus/new_game.h"
 #include "menus/save_menu.h"
 #include "render/game_textures.h"
@@ -23,6 +24,7 @@ static void LoadEverythingOnce() {
         if (!LoadMusic(m.slot, m.file, m.looping ? 1 : 0)) return;
         ShowLoadProgress();
     }
+    LoadPlaceNames();
     ResetSaveSlotCursor();
     g_GameAssetsLoaded = 1;
 }

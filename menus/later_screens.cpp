@@ -6,7 +6,6 @@
 #include "core/shell.h"
 #include "menus/ending.h"
 #include "menus/gallery.h"
-#include "menus/ingame_menu.h"
 #include "menus/inn_shop.h"
 #include "menus/save_menu.h"
 
@@ -28,9 +27,6 @@ LATER_SCREEN void LoadMenuRun() {
 }
 LATER_SCREEN void LoadMenuDraw() {}
 LATER_SCREEN void ResetSaveSlotCursor() {}
-LATER_SCREEN bool RunInGameMenu() {
-    return true;
-}
 LATER_SCREEN void InnEnter() {}
 LATER_SCREEN bool InnRun() {
     return true;
