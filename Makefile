@@ -3,8 +3,9 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-asan format-check clean
+.PHONY: run test deps build build-asan format-check clean install deb
 
 run: build
 	cd $(BUILD) && ./miravel2
@@ -26,6 +27,14 @@ build-asan: deps
 
 format-check: deps
 	sh scripts/format-check.sh
+
+# `make install PREFIX=/some/where` installs the game there (default /usr/local).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the install, written into build/.
+deb: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

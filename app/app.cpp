@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/input.h"
+#include "app/screenshot.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -11,6 +12,12 @@
 #include "sound/music.h"
 
 static uint32_t g_LastFrameTime;
+static int g_AnswerFullscreen = -1, g_AnswerSmooth = -1;
+
+void SetStartAnswers(int fullscreen, int smooth) {
+    g_AnswerFullscreen = fullscreen;
+    g_AnswerSmooth = smooth;
+}
 
 void ReleaseAll() {
     StopMedia();
@@ -29,6 +36,7 @@ static void HandleMessage(const SysMessage& m) {
     switch (m.kind) {
         case SYS_MSG_KEYDOWN:
             if (m.param == VK_ESCAPE) sys_PostMessage(SYS_MSG_CLOSE, 0);
+            if (m.param == VK_F12) TakeScreenshot();
             break;
         case SYS_MSG_CLOSE:
             sys_PostMessage(SYS_MSG_DESTROY, 0);
@@ -92,10 +100,17 @@ int GameMain(const char* gameDir) {
     if (!sys_Init(gameDir)) return 0;
     g_LastFrameTime = sys_TimeMs();
 
-    g_Windowed = sys_MessageBox("フルスクリーン？", "ウインドウ選択", SYS_MB_YESNO) == SYS_IDYES ? 0 : 1;
-    g_Smooth =
-        sys_MessageBox("アンチエイリアス有り？", "くっきり画像がいい人は[No]", SYS_MB_YESNO) == SYS_IDYES ? 1
-                                                                                                          : 0;
+    if (g_AnswerFullscreen >= 0)
+        g_Windowed = g_AnswerFullscreen ? 0 : 1;
+    else
+        g_Windowed = sys_MessageBox("フルスクリーン？", "ウインドウ選択", SYS_MB_YESNO) == SYS_IDYES ? 0 : 1;
+    if (g_AnswerSmooth >= 0)
+        g_Smooth = g_AnswerSmooth ? 1 : 0;
+    else
+        g_Smooth =
+            sys_MessageBox("アンチエイリアス有り？", "くっきり画像がいい人は[No]", SYS_MB_YESNO) == SYS_IDYES
+                ? 1
+                : 0;
 
     sys_DebugOutput("InitApp OK!\n");
     if (!InitDX8()) {

@@ -6,6 +6,10 @@
 // Returns the exit code of the quit message, or 0 when start-up fails.
 int GameMain(const char* gameDir);
 
+// Answers to the two start-up questions given before GameMain (the command line): 1 yes,
+// 0 no, -1 ask as usual.
+void SetStartAnswers(int fullscreen, int smooth);
+
 // One frame: input, clear, the mode handler, present.
 void RunFrame();
 // Releases every device object, texture slot and sound slot; safe to run twice.

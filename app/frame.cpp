@@ -67,7 +67,7 @@ static void DispatchMode() {
 
 void RunFrame() {
     if (!input_GetKeyboardState(KeyState)) return;  // no keyboard: skip the frame entirely
-    if (JoystickPresent) PollJoystick();
+    PollJoystick();
     video_Clear(0xFFFFFFFFu);
     video_BeginScene();
     DispatchMode();

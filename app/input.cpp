@@ -28,9 +28,12 @@ uint32_t PadFlagsFromJoy(const JoyState& joy) {
     return flags;
 }
 
-// A lost or unreadable joystick leaves the word 0 for this frame.
+// A lost or unreadable joystick leaves the word 0 for this frame. A pad plugged in or
+// pulled out during play is noticed here, and the screens that show the pad follow.
 void PollJoystick() {
     PadFlags = 0;
     JoyState joy;
-    if (input_PollJoystick(&joy) == JOY_OK) PadFlags = PadFlagsFromJoy(joy);
+    const bool read = input_PollJoystick(&joy) == JOY_OK;
+    JoystickPresent = read ? 1 : 0;
+    if (read) PadFlags = PadFlagsFromJoy(joy);
 }

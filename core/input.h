@@ -22,6 +22,7 @@ enum VirtualKey : uint8_t {
     VK_Y = 0x59,
     VK_Z = 0x5A,
     VK_F1 = 0x70,
+    VK_F12 = 0x7B,
 };
 
 enum PadBit : uint32_t {

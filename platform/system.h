@@ -38,3 +38,8 @@ void sys_DebugOutput(const char* sjis);
 const char* sys_GamePath(const char* rel, char* out, size_t outSize);
 // Writes a whole file atomically (temporary file, flush, rename). Creates the folder.
 bool sys_WriteFileAtomic(const char* rel, const void* data, size_t size);
+
+// The folder where screenshots go: the user's pictures folder ($XDG_PICTURES_DIR, or
+// ~/Pictures when it exists) under miravel2/, else a screenshots folder beside the saves.
+// Created when missing; returns out ("" when no folder could be made).
+const char* sys_ScreenshotFolder(char* out, size_t outSize);

@@ -53,5 +53,16 @@ void video_FreeFont();
 // Nothing is clipped or wrapped. Does nothing without a font.
 void video_DrawText(const char* sjis, float x, float y, uint32_t argb);
 
+// Whether a window can be opened: true with a display, or when SDL_VIDEODRIVER asks for a
+// driver by name (tests ask for "dummy"); false with the reason otherwise.
+bool video_DisplayAvailable(char* why, size_t whySize);
+// Switches between the window and full screen (Alt+Enter); nothing without a window.
+void video_ToggleFullscreen();
+// Sharp pixels: the picture is scaled by the largest whole multiple that fits the window
+// (letterboxed); otherwise by the largest size that keeps its shape.
+void video_SetIntegerScale(bool on);
+// Writes the back buffer as a PNG file; false when it cannot be written.
+bool video_SaveScreenshot(const char* path);
+
 // Back-buffer read-back (RGBA8, 640 x 480, row-major) for screenshots and tests.
 bool video_ReadPixels(uint8_t* rgba, size_t size);

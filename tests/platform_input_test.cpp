@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/common/input_map.h"
 #include "platform/common/sdl_events.h"
 #include "platform/common/sdl_joystick.h"
@@ -68,6 +71,53 @@ TEST(VirtualKeys, SnapshotSetsModifiersBothWays) {
     EXPECT_EQ(keys[0x5A], 0);
 }
 
+// A pad SDL knows the layout of is read through it, whatever its raw button numbers; a
+// mappings file SDL cannot read is said and changes nothing.
+TEST(SdlJoystick, AKnownPadIsReadByItsLayoutAndPlugsInDuringPlay) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    if (SDL_NumJoysticks() > 0) {
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        GTEST_SKIP() << "a real joystick is attached";
+    }
+    const std::string bad = std::string(testing::TempDir()) + "/bad-mappings.txt";
+    FILE* f = fopen(bad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("\x01\x02 not a mapping at all,,,\n", f);
+    fclose(f);
+    EXPECT_FALSE(SdlJoystickInit(bad.c_str()));  // nothing plugged in yet
+    EXPECT_EQ(SdlLoadControllerMappings(bad.c_str()), -1);
+    EXPECT_EQ(SdlLoadControllerMappings("/no/such/mappings.txt"), 0);
+    JoyState joy;
+    EXPECT_EQ(SdlJoystickPoll(&joy), JOY_LOST);
+
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    ASSERT_EQ(SdlJoystickPoll(&joy), JOY_OK);  // plugged in during play: found at the next poll
+    ASSERT_TRUE(SdlJoystickIsController());
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    ASSERT_EQ(SdlJoystickPoll(&joy), JOY_OK);
+    EXPECT_EQ(joy.buttons[2], 0x80);  // A jumps: the plain joystick's button 2
+    EXPECT_EQ(joy.buttons[8], 0x80);  // Start opens the menu
+    EXPECT_EQ(joy.buttons[0], 0);
+    EXPECT_EQ(joy.x, -1000);
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_EQ(SdlJoystickPoll(&joy), JOY_LOST);
+    EXPECT_FALSE(SdlJoystickIsController());
+    SdlJoystickClose();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
 }  // namespace
 
 namespace {
@@ -82,9 +132,11 @@ TEST(SdlJoystick, UnpluggedReadsAsLostAndComesBack) {
     JoyState joy;
     EXPECT_EQ(SdlJoystickPoll(&joy), JOY_FAILED);  // before the init
     EXPECT_FALSE(SdlJoystickInit());               // nothing attached yet
-    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 12, 0);
+    // A stick SDL knows no pad layout for: its buttons are read by number.
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
     ASSERT_TRUE(SdlJoystickInit());
+    EXPECT_FALSE(SdlJoystickIsController());
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
     ASSERT_NE(pad, nullptr);
     SDL_JoystickSetVirtualAxis(pad, 0, 32767);
@@ -101,7 +153,7 @@ TEST(SdlJoystick, UnpluggedReadsAsLostAndComesBack) {
     EXPECT_EQ(joy.x, 0);
     EXPECT_EQ(SdlJoystickPoll(&joy), JOY_LOST);  // still nothing to re-acquire
 
-    device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 12, 0);
+    device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 0);
     ASSERT_GE(device, 0);
     EXPECT_EQ(SdlJoystickPoll(&joy), JOY_OK);  // plugged back in: found again
     SDL_JoystickDetachVirtual(device);

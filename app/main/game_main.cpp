@@ -1,6 +1,66 @@
-// The game program: the real window, sound and input.
-#include "app/app.h"
+// The game program: the real window, sound and input, and the command line that can answer
+// the start-up questions in advance.
+#include <cstdio>
+#include <cstring>
 
-int main(int, char**) {
+#include "app/app.h"
+#include "platform/video.h"
+
+#ifndef MIRAVEL_VERSION
+#define MIRAVEL_VERSION "unknown"
+#endif
+
+static const char kUsage[] =
+    "usage: miravel2 [OPTION]...\n"
+    "A side-scrolling action role-playing game.\n"
+    "\n"
+    "  --fullscreen      start full screen (without asking)\n"
+    "  --window          start in a window (without asking)\n"
+    "  --smooth          smooth magnified pictures (without asking)\n"
+    "  --sharp           keep magnified pictures sharp (without asking)\n"
+    "  --integer-scale   magnify by whole multiples only, with black borders\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "Keys: arrows walk, Up talks, opens doors and saves, Down guards, Z attacks, X uses\n"
+    "specials and confirms, C jumps and cancels, Space opens the menu, F1 gives up,\n"
+    "F12 takes a screenshot, Alt+Enter switches full screen, Esc quits.\n"
+    "Without a display, miravel2-headless runs the game on a memory screen.\n";
+
+int main(int argc, char** argv) {
+    int fullscreen = -1, smooth = -1;
+    bool integerScale = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
+            fputs(kUsage, stdout);
+            return 0;
+        } else if (!strcmp(a, "--version")) {
+            printf("miravel2 %s\n", MIRAVEL_VERSION);
+            return 0;
+        } else if (!strcmp(a, "--fullscreen")) {
+            fullscreen = 1;
+        } else if (!strcmp(a, "--window")) {
+            fullscreen = 0;
+        } else if (!strcmp(a, "--smooth")) {
+            smooth = 1;
+        } else if (!strcmp(a, "--sharp")) {
+            smooth = 0;
+        } else if (!strcmp(a, "--integer-scale")) {
+            integerScale = true;
+        } else {
+            fprintf(stderr, "miravel2: unknown option '%s'\n%s", a, kUsage);
+            return 2;
+        }
+    }
+    char why[256] = "";
+    if (!video_DisplayAvailable(why, sizeof why)) {
+        fprintf(stderr,
+                "miravel2: cannot open a window (%s); miravel2-headless runs the game without a screen\n",
+                why);
+        return 1;
+    }
+    SetStartAnswers(fullscreen, smooth);
+    video_SetIntegerScale(integerScale);
     return GameMain(nullptr);
 }

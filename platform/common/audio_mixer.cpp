@@ -20,6 +20,7 @@
 
 #include "platform/audio.h"
 #include "platform/common/audio_hooks.h"
+#include "platform/common/quiet_stderr.h"
 
 struct AudioSound {
     std::vector<uint8_t> midi;  // looping tracks: the file, made a stream when played
@@ -173,6 +174,9 @@ AudioInitResult audio_Init() {
     if (s_open) return AUDIO_INIT_OK;
     ChooseAudioDriver();
     if (NoDeviceWanted()) return AUDIO_INIT_NO_DEVICE;
+    // The sound libraries under SDL print their own complaints when no device answers; the
+    // game says it once in its own words instead.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return AUDIO_INIT_NO_DEVICE;
     int decoders = Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
     // The game mixes at one fixed format; SDL converts for devices that differ.

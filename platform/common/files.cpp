@@ -135,6 +135,23 @@ bool sys_WriteFileAtomic(const char* rel, const void* data, size_t size) {
     return true;
 }
 
+const char* sys_ScreenshotFolder(char* out, size_t outSize) {
+    if (!out || outSize == 0) return out;
+    out[0] = '\0';
+    std::string pictures;
+    const char* xdg = getenv("XDG_PICTURES_DIR");
+    const char* home = getenv("HOME");
+    if (xdg && xdg[0] == '/' && IsDir(xdg))
+        pictures = xdg;
+    else if (home && *home && IsDir(std::string(home) + "/Pictures"))
+        pictures = std::string(home) + "/Pictures";
+    std::string dir = pictures.empty() ? g_Folders.save + "/../screenshots" : pictures + "/miravel2";
+    if (!MakeDirs(dir) && !pictures.empty()) dir = g_Folders.save + "/../screenshots";
+    if (!MakeDirs(dir)) return out;
+    if (dir.size() < outSize) memcpy(out, dir.c_str(), dir.size() + 1);
+    return out;
+}
+
 void sys_DebugOutput(const char* sjis) {
 #if defined(MIRAVEL_PLATFORM_DEBUG)
     if (sjis) fputs(SjisToUtf8(sjis).c_str(), stderr);

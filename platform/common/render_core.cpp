@@ -1,5 +1,8 @@
 #include "platform/common/render_core.h"
 
+#include <png.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -82,6 +85,24 @@ SDL_Rect LetterboxRect(int w, int h) {
     r.x = (w - r.w) / 2;
     r.y = (h - r.h) / 2;
     return r;
+}
+
+SDL_Rect IntegerScaleRect(int w, int h) {
+    const int k = std::min(w / 640, h / 480);
+    if (k < 1) return LetterboxRect(w, h);
+    SDL_Rect r = {(w - 640 * k) / 2, (h - 480 * k) / 2, 640 * k, 480 * k};
+    return r;
+}
+
+bool video_SaveScreenshot(const char* path) {
+    std::vector<uint8_t> rgba(size_t(640) * 480 * 4);
+    if (!path || !video_ReadPixels(rgba.data(), rgba.size())) return false;
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 640;
+    image.height = 480;
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, path, 0, rgba.data(), 640 * 4, nullptr) != 0;
 }
 
 bool video_Clear(uint32_t argb) {

@@ -27,6 +27,9 @@ bool RenderIsNull();
 // Where the 640 x 480 picture goes in an output of w x h pixels: as large as fits with
 // its shape kept, centred, the rest left black.
 SDL_Rect LetterboxRect(int w, int h);
+// The largest whole multiple of 640 x 480 that fits, centred; the shape-kept rectangle
+// when the window is smaller than the picture.
+SDL_Rect IntegerScaleRect(int w, int h);
 
 // The glyph cache of the font lives on the renderer too.
 void FontDropGlyphs();

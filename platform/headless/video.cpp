@@ -53,19 +53,16 @@ bool video_Reset() {
 }
 
 bool headless_SaveShot(const char* path) {
-    std::vector<uint8_t> rgba(size_t(640) * 480 * 4);
-    if (!path || !video_ReadPixels(rgba.data(), rgba.size())) return false;
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = 640;
-    image.height = 480;
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path, 0, rgba.data(), 640 * 4, nullptr)) {
-        fprintf(stderr, "cannot write %s: %s\n", path, image.message);
-        return false;
-    }
-    return true;
+    if (video_SaveScreenshot(path)) return true;
+    fprintf(stderr, "cannot write %s\n", path ? path : "(no file)");
+    return false;
 }
+
+bool video_DisplayAvailable(char*, size_t) {
+    return true;  // the memory back buffer needs no display
+}
+void video_ToggleFullscreen() {}
+void video_SetIntegerScale(bool) {}
 
 void video_SetIcon(const char*) {}
 

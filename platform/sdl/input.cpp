@@ -4,6 +4,7 @@
 #include "platform/common/input_map.h"
 #include "platform/common/sdl_joystick.h"
 #include "platform/input.h"
+#include "platform/system.h"
 
 bool input_GetKeyboardState(uint8_t keys[256]) {
     SDL_PumpEvents();
@@ -13,8 +14,11 @@ bool input_GetKeyboardState(uint8_t keys[256]) {
     return true;
 }
 
+// Pad layouts of the player's own beside the saves, on top of SDL's database and
+// SDL_GAMECONTROLLERCONFIG.
 bool input_InitJoystick() {
-    return SdlJoystickInit();
+    char path[1024];
+    return SdlJoystickInit(sys_GamePath("Save/gamecontrollerdb.txt", path, sizeof path));
 }
 int input_PollJoystick(JoyState* out) {
     return SdlJoystickPoll(out);

@@ -10,12 +10,27 @@
 #include "platform/common/sdl_events.h"
 #include "platform/system.h"
 #include "platform/text_encoding.h"
+#include "platform/video.h"
 
 namespace {
 
+// Alt+Enter switches between the window and full screen; the game never sees it.
+bool IsAltEnter(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT) != 0 &&
+           (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER);
+}
+
+void Translate(const SDL_Event& e) {
+    if (IsAltEnter(e)) {
+        if (!e.key.repeat) video_ToggleFullscreen();
+        return;
+    }
+    TranslateSdlEvent(e);
+}
+
 void PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+    while (SDL_PollEvent(&e)) Translate(e);
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ bool sys_GetMessage(SysMessage* msg) {
     while (MessagesEmpty()) {
         SDL_Event e;
         if (SDL_WaitEvent(&e))
-            TranslateSdlEvent(e);
+            Translate(e);
         else
             MessagesPush(SYS_MSG_OTHER, 0);
     }

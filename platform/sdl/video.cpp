@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/common/picture.h"
+#include "platform/common/quiet_stderr.h"
 #include "platform/common/render_core.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -14,6 +15,7 @@ SDL_Renderer* g_Renderer = nullptr;
 SDL_Texture* g_BackBuffer = nullptr;
 bool g_Smooth = false;
 bool g_OnDummyDriver = false;
+bool g_IntegerScale = false;
 VideoDevice g_Device = VIDEO_DEVICE_NONE;
 
 void SetErr(char* err, size_t errSize, const char* what) {
@@ -44,31 +46,28 @@ bool IsScreenless(const char* driver) {
     return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
 }
 
-// Starts SDL's video; without a display it falls back to the dummy driver so the game
-// still runs (and says so once). SDL may pick its "offscreen" driver by itself when no
-// display answers; that counts as no display too, unless the user asked for it.
+bool AskedForDriver() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
+// Starts SDL's video. Without a display SDL may pick its offscreen driver by itself; that
+// counts as no display, unless the user asked for a driver by name.
 bool StartVideo(char* err, size_t errSize) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (started && IsScreenless(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            SDL_SetError("SDL found only its offscreen driver");
-            started = false;
+        int started;
+        {
+            QuietStderr quiet;
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO);
         }
-        if (!started) {
-            static bool warned = false;
-            if (!warned) {
-                fprintf(stderr,
-                        "miravel2: no display (%s); running on SDL's dummy video driver, nothing is shown\n",
-                        SDL_GetError());
-                warned = true;
-            }
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                SetErr(err, errSize, "cannot start video");
-                return false;
-            }
+        if (started != 0) {
+            SetErr(err, errSize, "no display");
+            return false;
+        }
+        if (IsScreenless(SDL_GetCurrentVideoDriver()) && !AskedForDriver()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (err && errSize) snprintf(err, errSize, "no display: SDL found only its offscreen driver");
+            return false;
         }
     }
     g_OnDummyDriver = IsScreenless(SDL_GetCurrentVideoDriver());
@@ -89,11 +88,30 @@ bool MakeBackBuffer() {
 
 }  // namespace
 
+// Video stays started for the window to come: SDL's X11 driver does not start a second time
+// in one process.
+bool video_DisplayAvailable(char* why, size_t whySize) {
+    return StartVideo(why, whySize);
+}
+
+void video_ToggleFullscreen() {
+    if (!g_Window) return;
+    const bool full = (SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(g_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void video_SetIntegerScale(bool on) {
+    g_IntegerScale = on;
+}
+
 bool video_Init(const char* title, bool fullscreen, bool smooth, char* err, size_t errSize) {
     video_Shutdown();
     if (!StartVideo(err, errSize)) return false;
     g_Smooth = smooth;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // High-density screens get a window of real pixels; the picture is scaled to its
+    // output size at each present.
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     g_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, flags);
     if (!g_Window) {
         SetErr(err, errSize, "cannot open the window");
@@ -142,7 +160,7 @@ bool video_Present() {
     SDL_RenderClear(g_Renderer);
     int w = 640, h = 480;
     SDL_GetRendererOutputSize(g_Renderer, &w, &h);
-    SDL_Rect dst = LetterboxRect(w, h);
+    SDL_Rect dst = g_IntegerScale ? IntegerScaleRect(w, h) : LetterboxRect(w, h);
     SDL_RenderCopy(g_Renderer, g_BackBuffer, nullptr, &dst);
     SDL_RenderPresent(g_Renderer);
     return SDL_SetRenderTarget(g_Renderer, g_BackBuffer) == 0;
