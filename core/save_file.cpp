@@ -50,7 +50,8 @@ void EncodeSaveRecord(const int32_t values[SAVE_VALUES], unsigned char bytes[SAV
 void DecodeSaveRecord(const unsigned char bytes[SAVE_BYTES], int32_t values[SAVE_VALUES]) {
     for (int i = 0; i < SAVE_VALUES; ++i) {
         const unsigned char* p = bytes + 4 * i;
-        values[i] = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        values[i] =
+            int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
     }
 }
 

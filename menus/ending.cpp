@@ -45,10 +45,10 @@ void ChooseCarryOver() {
         if (left && CarryOver.nextLevel > LEVEL_EASY) CarryOver.nextLevel -= 1;
         if (right && CarryOver.nextLevel < LEVEL_EXCITED_HARD) CarryOver.nextLevel += 1;
     }
-    EndingLatch = Held(VK_UP, PAD_UP) || Held(VK_DOWN, PAD_DOWN) || Held(VK_LEFT, PAD_LEFT) ||
-                          Held(VK_RIGHT, PAD_RIGHT)
-                      ? 1
-                      : 0;
+    EndingLatch =
+        Held(VK_UP, PAD_UP) || Held(VK_DOWN, PAD_DOWN) || Held(VK_LEFT, PAD_LEFT) || Held(VK_RIGHT, PAD_RIGHT)
+            ? 1
+            : 0;
 }
 
 void DrawCarryOverChoice() {
@@ -59,7 +59,8 @@ void DrawCarryOverChoice() {
     for (int r = 0; r < 5; ++r) {
         const float y = 86.0f + 12 * r;
         DrawLabel(kRows[r], 66, y, r == CarryOver.cursor ? 0xFF000000u : 0xFF9B9B9Bu);
-        const char* value = r < 4 ? (CarryOver.carry[r] ? "ＯＮ" : "ＯＦＦ") : kLevels[CarryOver.nextLevel & 3];
+        const char* value =
+            r < 4 ? (CarryOver.carry[r] ? "ＯＮ" : "ＯＦＦ") : kLevels[CarryOver.nextLevel & 3];
         DrawLabel(value, 320, y, 0xFF000000u);
     }
 }
@@ -87,7 +88,8 @@ void EndingRun() {
     CarryOver.currentTime = sys_TimeMs();
     // Elapsed time as an unsigned difference, so the clock wrapping round changes nothing.
     const uint32_t elapsed = CarryOver.currentTime - CarryOver.startTime;
-    CarryOver.picture = elapsed >= uint32_t(ENDING_CHOICE_MS) ? ENDING_PICTURES - 1 : int32_t(elapsed / ENDING_PICTURE_MS);
+    CarryOver.picture =
+        elapsed >= uint32_t(ENDING_CHOICE_MS) ? ENDING_PICTURES - 1 : int32_t(elapsed / ENDING_PICTURE_MS);
     DrawQuad(&EndingPictures[CarryOver.picture], &g_EndingQuad);
     if (CarryOver.picture != ENDING_PICTURES - 1) return;
 

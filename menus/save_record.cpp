@@ -79,8 +79,10 @@ SaveCheck CheckSaveRecord(int32_t values[SAVE_VALUES]) {
     values[SAVE_SCROLL_X] = Clamp(values[SAVE_SCROLL_X], MIN_SCROLL_X, 0);
     // The carry-over record's y is far below the screen; the load places her anew then.
     if (values[SAVE_STORY_FLAGS] != 0) values[SAVE_Y] = Clamp(values[SAVE_Y], MIN_Y, HERO_GROUND_Y);
-    for (int i = 0; i < ITEM_KINDS; ++i) values[SAVE_ITEMS + i] = Clamp(values[SAVE_ITEMS + i], 0, MAX_ITEM_COUNT);
-    for (int i = 0; i < SAVE_STORY_FLAG_COUNT; ++i) values[SAVE_STORY_FLAGS + i] = Bit(values[SAVE_STORY_FLAGS + i]);
+    for (int i = 0; i < ITEM_KINDS; ++i)
+        values[SAVE_ITEMS + i] = Clamp(values[SAVE_ITEMS + i], 0, MAX_ITEM_COUNT);
+    for (int i = 0; i < SAVE_STORY_FLAG_COUNT; ++i)
+        values[SAVE_STORY_FLAGS + i] = Bit(values[SAVE_STORY_FLAGS + i]);
     for (int i = 0; i < CARD_COUNT; ++i) values[SAVE_CARDS + i] = Bit(values[SAVE_CARDS + i]);
     values[SAVE_TRANSITION_WAIT] = Clamp(values[SAVE_TRANSITION_WAIT], 0, MAX_TRANSITION_WAIT);
     values[SAVE_HINT_OPTION] = Bit(values[SAVE_HINT_OPTION]);

@@ -95,8 +95,10 @@ const FieldCase kFields[] = {
     {"story flag 0", 18, 1, [](int32_t v) { StoryFlags[0] = v; }, [] { return StoryFlags[0]; }},
     {"story flag 123", 141, 1, [](int32_t v) { StoryFlags[123] = v; }, [] { return StoryFlags[123]; }},
     {"story flag 299", 317, 1, [](int32_t v) { StoryFlags[299] = v; }, [] { return StoryFlags[299]; }},
-    {"spare value 0", 320, -7, [](int32_t v) { Hero.spareValues[0] = v; }, [] { return Hero.spareValues[0]; }},
-    {"spare value 4", 324, 99, [](int32_t v) { Hero.spareValues[4] = v; }, [] { return Hero.spareValues[4]; }},
+    {"spare value 0", 320, -7, [](int32_t v) { Hero.spareValues[0] = v; },
+     [] { return Hero.spareValues[0]; }},
+    {"spare value 4", 324, 99, [](int32_t v) { Hero.spareValues[4] = v; },
+     [] { return Hero.spareValues[4]; }},
     {"costume", 326, 2, [](int32_t v) { Hero.costume = v; }, [] { return Hero.costume; }},
     {"game level", 327, 3, [](int32_t v) { g_GameLevel = v; }, [] { return g_GameLevel; }},
     {"card 2", 330, 1, [](int32_t v) { CardFlags[2] = v; }, [] { return CardFlags[2]; }},
@@ -118,9 +120,9 @@ TEST_F(SaveLoad, EveryFieldGoesThroughTheFileAndBack) {
     const std::vector<int32_t> file = saveslot::ReadSlot(dir, 2);
     ASSERT_EQ(file.size(), 500u);
     for (const FieldCase& f : kFields) EXPECT_EQ(file[f.index], f.value) << f.name;
-    EXPECT_EQ(file[2], 200);     // positions truncated
+    EXPECT_EQ(file[2], 200);  // positions truncated
     EXPECT_EQ(file[6], -1234);
-    EXPECT_EQ(file[319], 53);    // the run state of the map
+    EXPECT_EQ(file[319], 53);  // the run state of the map
     for (int reserved : {17, 318, 325, 338, 342, 499}) EXPECT_EQ(file[reserved], 0) << reserved;
 
     ResetRunToNewGame();
@@ -191,8 +193,19 @@ TEST_F(SaveLoad, ARecordWithoutStoryFlagZeroBeginsAtTheFirstMap) {
 
 // The run as a few numbers, to see that a refused load changed nothing.
 std::vector<int32_t> RunPrint() {
-    return {Hero.level, Hero.hp, Hero.maxHp, Hero.money, Hero.gauge, MapState, ItemCounts[0], StoryFlags[0],
-            CardFlags[0], g_GameLevel, TransitionWait, Hero.costume, static_cast<int32_t>(ScrollX)};
+    return {Hero.level,
+            Hero.hp,
+            Hero.maxHp,
+            Hero.money,
+            Hero.gauge,
+            MapState,
+            ItemCounts[0],
+            StoryFlags[0],
+            CardFlags[0],
+            g_GameLevel,
+            TransitionWait,
+            Hero.costume,
+            static_cast<int32_t>(ScrollX)};
 }
 
 TEST_F(SaveLoad, ADamagedSlotIsRefusedAndTheRunStaysAsItWas) {
@@ -238,9 +251,9 @@ TEST_F(SaveLoad, ValuesTheGameCannotUseAreRefusedOrClamped) {
         {saveslot::LEVEL, 0, true, nullptr, 0},
         {saveslot::LEVEL, 201, true, nullptr, 0},
         {saveslot::LEVEL, -5, true, nullptr, 0},
-        {saveslot::MAP_STATE, 0, true, nullptr, 0},       // not a run state
-        {saveslot::MAP_STATE, 10, true, nullptr, 0},      // an entry state
-        {saveslot::MAP_STATE, 2001, true, nullptr, 0},    // past the table
+        {saveslot::MAP_STATE, 0, true, nullptr, 0},     // not a run state
+        {saveslot::MAP_STATE, 10, true, nullptr, 0},    // an entry state
+        {saveslot::MAP_STATE, 2001, true, nullptr, 0},  // past the table
         {saveslot::MAP_STATE, -1, true, nullptr, 0},
         {saveslot::MAP_STATE, 2 * 90 + 1, true, nullptr, 0},  // a map number with no map
         {saveslot::COSTUME, 3, true, nullptr, 0},

@@ -21,7 +21,7 @@ enum : int {
     MONEY = 4,
     EXP = 5,
     SCROLL_X = 6,
-    ITEMS = 7,        // 7 to 16
+    ITEMS = 7,         // 7 to 16
     STORY_FLAGS = 18,  // 18 to 317: flags 0 to 299
     MAP_STATE = 319,   // the run state 2N + 1 of map N
     COSTUME = 326,
