@@ -59,9 +59,7 @@ protected:
         ReleaseAll();
         sys_Shutdown();
     }
-    void WriteNames() {
-        std::ofstream(dir + "/Save/SaveName.txt") << "a\nb\nc\nd\n";
-    }
+    void WriteNames() { std::ofstream(dir + "/Save/SaveName.txt") << "a\nb\nc\nd\n"; }
     // Mode 9 as the frame runs it, then frames of mode 10 until the choice is open.
     void EnterAndReachTheChoice() {
         g_Frame = 9;
@@ -111,7 +109,7 @@ TEST_F(Ending, YAndNAreUnlatchedAndYWinsOnlyWithTheNamesFile) {
         bool names, y, n;
         uint8_t mode;
     } cases[] = {
-        {true, true, true, 11}, {false, true, true, 0}, {false, true, false, 10},
+        {true, true, true, 11}, {false, true, true, 0},  {false, true, false, 10},
         {true, false, true, 0}, {true, true, false, 11},
     };
     for (const Case& c : cases) {
@@ -131,7 +129,9 @@ TEST_F(Ending, ClearingAboveEasyMarksTheGalleryAndOnEasyLeavesTheMark) {
     struct Case {
         int32_t gameLevel, stored, inMemory;
         int32_t expectedMemory, expectedFile;
-    } cases[] = {{LEVEL_EASY, 5, 5, 5, 5}, {LEVEL_EASY, -1, 10, 10, -1}, {LEVEL_NORMAL, 5, 8, 777, 777},
+    } cases[] = {{LEVEL_EASY, 5, 5, 5, 5},
+                 {LEVEL_EASY, -1, 10, 10, -1},
+                 {LEVEL_NORMAL, 5, 8, 777, 777},
                  {LEVEL_EXCITED_HARD, -1, 0, 777, 777}};
     for (const Case& c : cases) {
         TearDown();

@@ -21,10 +21,12 @@ std::string RunnerGameDir() {
 }
 
 // Runs the runner in `dir` with `script` and returns the snapshot taken at `frame`.
-std::string RunAndSnap(const std::string& dir, const std::string& script, int frame, const std::string& more = "") {
+std::string RunAndSnap(const std::string& dir, const std::string& script, int frame,
+                       const std::string& more = "") {
     std::ofstream(dir + "/in.txt") << script;
-    const std::string args = "--dir " + dir + " --null-device --frames " + std::to_string(frame) + " --input " +
-                             dir + "/in.txt --state " + std::to_string(frame) + ":" + dir + "/s.json " + more;
+    const std::string args = "--dir " + dir + " --null-device --frames " + std::to_string(frame) +
+                             " --input " + dir + "/in.txt --state " + std::to_string(frame) + ":" + dir +
+                             "/s.json " + more;
     EXPECT_EQ(runnertest::RunHeadless(args, dir + "/err.txt"), 0) << runnertest::ReadFile(dir + "/err.txt");
     return runnertest::ReadFile(dir + "/s.json");
 }
@@ -43,17 +45,23 @@ TEST(SaveRunner, ASaveAtTheVillageSavePointIsContinuedByTheNextStart) {
     EXPECT_EQ(runnertest::ReadFile(dir + "/Save/LoadData.dat"), std::string(4, '\0'));
 
     const std::string next = RunAndSnap(dir, saveslot::ContinueScript(1), 660);
-    runnertest::ExpectFields(next, {"\"topMode\": 3", "\"mapState\": 1,", "\"scrollX\": -880", "\"saveMenuOpen\": 0"});
+    runnertest::ExpectFields(
+        next, {"\"topMode\": 3", "\"mapState\": 1,", "\"scrollX\": -880", "\"saveMenuOpen\": 0"});
 }
 
 TEST(SaveRunner, ARecordWrittenByATestStartsTheGameWhereItSays) {
     const std::string dir = RunnerGameDir();
     ASSERT_TRUE(saveslot::WriteSlot(dir, 2, saveslot::PlainRecord(8),
-                                    {{saveslot::LEVEL, 33}, {saveslot::MONEY, 777777}, {saveslot::SCROLL_X, -3000},
-                                     {saveslot::CARDS + 6, 1}, {saveslot::CARDS + 7, 1}, {saveslot::CARDS + 8, 1}}));
+                                    {{saveslot::LEVEL, 33},
+                                     {saveslot::MONEY, 777777},
+                                     {saveslot::SCROLL_X, -3000},
+                                     {saveslot::CARDS + 6, 1},
+                                     {saveslot::CARDS + 7, 1},
+                                     {saveslot::CARDS + 8, 1}}));
     const std::string json = RunAndSnap(dir, saveslot::ContinueScript(2), 660);
-    runnertest::ExpectFields(json, {"\"topMode\": 3", "\"mapState\": 17,", "\"level\": 33", "\"money\": 777777",
-                                    "\"maxHp\": 10857", "\"stamina\": 330", "\"saveMenuOpen\": 0"});
+    runnertest::ExpectFields(json,
+                             {"\"topMode\": 3", "\"mapState\": 17,", "\"level\": 33", "\"money\": 777777",
+                              "\"maxHp\": 10857", "\"stamina\": 330", "\"saveMenuOpen\": 0"});
 }
 
 TEST(SaveRunner, ADamagedSlotKeepsTheLoadMenuOpenAndCReturnsToTheTitle) {
