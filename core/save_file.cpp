@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/system.h"
 
@@ -73,7 +74,13 @@ bool WriteSlotFile(int32_t slot, const int32_t values[SAVE_VALUES]) {
 int32_t ReadProgressMark() {
     unsigned char b[4];
     if (ReadUpTo("Save/LoadData.dat", b, 4) != 4) return 0;
-    return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    const int32_t mark =
+        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    // Only the marks the story sets mean anything; any other value counts as no progress.
+    for (int32_t known : {5, 8, 10, 777}) {
+        if (mark == known) return mark;
+    }
+    return 0;
 }
 
 bool WriteProgressMark(int32_t mark) {

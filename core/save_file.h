@@ -25,7 +25,8 @@ SlotRead ReadSlotFile(int32_t slot, int32_t values[SAVE_VALUES]);
 // Writes one record as 2000 little-endian bytes; false when the file could not be replaced.
 bool WriteSlotFile(int32_t slot, const int32_t values[SAVE_VALUES]);
 
-// The progress mark of Save/LoadData.dat; 0 when the file is missing or not 4 bytes.
+// The progress mark of Save/LoadData.dat (0, 5, 8, 10 or 777); 0 when the file is missing,
+// not 4 bytes, or holds any other value.
 int32_t ReadProgressMark();
 bool WriteProgressMark(int32_t mark);
 

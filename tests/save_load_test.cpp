@@ -161,10 +161,11 @@ TEST_F(SaveLoad, TheStoredMarkIsNeverLowered) {
     struct Case {
         int32_t stored;  // -1: no file
         int32_t inMemory, expected;
-    } cases[] = {{777, 5, 777}, {5, 8, 8}, {-1, 0, 0}, {8, 8, 8}, {10, 777, 777}};
+    } cases[] = {{777, 5, 777},  {5, 8, 8},     {-1, 0, 0},  {8, 8, 8},
+                 {10, 777, 777}, {12345, 5, 5}, {-777, 0, 0}};
     for (const Case& c : cases) {
         unlink((dir + "/Save/LoadData.dat").c_str());
-        if (c.stored >= 0) ASSERT_TRUE(WriteProgressMark(c.stored));
+        if (c.stored != -1) ASSERT_TRUE(WriteProgressMark(c.stored));  // a mark no story sets is no mark
         g_LoadData = c.inMemory;
         SaveToSlot(1);
         EXPECT_EQ(ReadProgressMark(), c.expected) << c.stored << " stored, " << c.inMemory << " in memory";

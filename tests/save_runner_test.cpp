@@ -72,4 +72,14 @@ TEST(SaveRunner, ADamagedSlotKeepsTheLoadMenuOpenAndCReturnsToTheTitle) {
     runnertest::ExpectFields(RunAndSnap(dir, script + "5 -\n1 C\n", 650), {"\"topMode\": 1"});
 }
 
+TEST(SaveRunner, TheFirstStartPutsTheDefaultSlotNamesIntoAnEmptySaveFolder) {
+    const std::string dir = runnertest::TempDir();
+    const std::string build = MIRAVEL_BUILD_DIR;
+    ASSERT_EQ(symlink((build + "/DATA").c_str(), (dir + "/DATA").c_str()), 0);
+    RunAndSnap(dir, "1 -\n", 3);
+    const std::string names = runnertest::ReadFile(dir + "/Save/SaveName.txt");
+    EXPECT_FALSE(names.empty());
+    EXPECT_EQ(names, runnertest::ReadFile(build + "/Save/SaveName.txt"));
+}
+
 }  // namespace
