@@ -15,7 +15,6 @@ namespace {
 enum : int32_t {
     MAX_ITEM_COUNT = 100,
     MAX_TRANSITION_WAIT = 10000,
-    MAX_MONEY = 9999999,  // seven digits on the panel
     MAX_HP = HERO_MAX_LEVEL * 500,
     MIN_SCROLL_X = -7360,  // the camera at the right end of a 250-tile map
     MIN_Y = -64,           // her body just above the screen
@@ -74,8 +73,9 @@ SaveCheck CheckSaveRecord(int32_t values[SAVE_VALUES]) {
     }
     values[SAVE_GAUGE] = Clamp(values[SAVE_GAUGE], 0, HERO_GAUGE_FULL);
     values[SAVE_HP] = Clamp(values[SAVE_HP], 1, MAX_HP);
-    values[SAVE_MONEY] = Clamp(values[SAVE_MONEY], 0, MAX_MONEY);
-    values[SAVE_EXP] = Clamp(values[SAVE_EXP], 0, HERO_EXP_PER_LEVEL * HERO_MAX_LEVEL);
+    // Money and experience have no ceiling in play; only a negative amount is damage.
+    values[SAVE_MONEY] = Clamp(values[SAVE_MONEY], 0, INT32_MAX);
+    values[SAVE_EXP] = Clamp(values[SAVE_EXP], 0, INT32_MAX);
     values[SAVE_SCROLL_X] = Clamp(values[SAVE_SCROLL_X], MIN_SCROLL_X, 0);
     // The carry-over record's y is far below the screen; the load places her anew then.
     if (values[SAVE_STORY_FLAGS] != 0) values[SAVE_Y] = Clamp(values[SAVE_Y], MIN_Y, HERO_GROUND_Y);

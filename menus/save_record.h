@@ -42,7 +42,8 @@ enum SaveCheck : int32_t {
     SAVE_CHECK_BAD_GAME_LEVEL = 4,  // game level outside 0 to 3
 };
 // Refuses a record whose level, map, costume or game level the game cannot use, and
-// clamps the rest in place (counts 0-100, wait 0-10000, gauge, money, positions, 0/1 flags).
+// clamps the rest in place (counts 0-100, wait 0-10000, gauge, hit points, money and
+// experience not below 0, positions on the screen, 0/1 flags).
 SaveCheck CheckSaveRecord(int32_t values[SAVE_VALUES]);
 
 // Copies a checked record into the run: MapState = index 319 - 1 (the saved map entered

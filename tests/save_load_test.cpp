@@ -267,6 +267,8 @@ TEST_F(SaveLoad, ValuesTheGameCannotUseAreRefusedOrClamped) {
         {saveslot::TRANSITION_WAIT, -1, false, [] { return TransitionWait; }, 0},
         {saveslot::GAUGE, 9999, false, [] { return Hero.gauge; }, 150},
         {saveslot::MONEY, -20, false, [] { return Hero.money; }, 0},
+        {saveslot::MONEY, 12345678, false, [] { return Hero.money; }, 12345678},  // kept: no ceiling in play
+        {saveslot::EXP, 50000, false, [] { return Hero.exp; }, 50000},
         {saveslot::HP, 0, false, [] { return Hero.hp; }, 1},
         {saveslot::SCROLL_X, 500, false, [] { return static_cast<int32_t>(ScrollX); }, 0},
         {saveslot::Y, 8288, false, [] { return static_cast<int32_t>(Hero.y); }, 288},
