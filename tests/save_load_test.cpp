@@ -292,6 +292,35 @@ TEST_F(SaveLoad, ValuesTheGameCannotUseAreRefusedOrClamped) {
     }
 }
 
+TEST_F(SaveLoad, RandomRecordsWithAUsableCoreLoadOnlyValuesInRange) {
+    srand(15);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int32_t> r(500);
+        for (int32_t& v : r) v = int32_t(uint32_t(rand()) << 16 ^ uint32_t(rand()));
+        if (round % 2) {
+            for (int i = 0; i < 500; i += 1 + rand() % 3) r[i] = rand() % 300 - 100;  // near the edges too
+        }
+        r[saveslot::LEVEL] = 1 + rand() % 200;
+        r[saveslot::STORY_FLAGS] = 1;
+        r[saveslot::MAP_STATE] = 2 * (rand() % 29) + 1;
+        r[saveslot::COSTUME] = rand() % 3;
+        r[saveslot::GAME_LEVEL] = rand() % 4;
+        ASSERT_TRUE(saveslot::WriteSlot(dir, 0, r));
+        LoadFromMenu(0);
+        ASSERT_EQ(SaveMenuOpen, 0) << round;
+        for (int i = 0; i < ITEM_KINDS; ++i) ASSERT_TRUE(ItemCounts[i] >= 0 && ItemCounts[i] <= 100) << round;
+        for (int i = 0; i < CARD_COUNT; ++i) ASSERT_TRUE(CardFlags[i] == 0 || CardFlags[i] == 1) << round;
+        for (int i = 0; i < 300; ++i) ASSERT_TRUE(StoryFlags[i] == 0 || StoryFlags[i] == 1) << round;
+        ASSERT_TRUE(TransitionWait >= 0 && TransitionWait <= 10000) << round;
+        ASSERT_TRUE(Hero.gauge >= 0 && Hero.gauge <= 150) << round;
+        ASSERT_TRUE(Hero.hp >= 1 && Hero.money >= 0 && Hero.exp >= 0) << round;
+        ASSERT_TRUE(ScrollX <= 0 && ScrollX >= -7360) << round;
+        ASSERT_TRUE(Hero.y >= -64 && Hero.y <= 288) << round;
+        ASSERT_TRUE(Hero.hintOption == 0 || Hero.hintOption == 1) << round;
+        ASSERT_EQ(MapState, r[saveslot::MAP_STATE] - 1) << round;
+    }
+}
+
 TEST_F(SaveLoad, AWriteCutOffPartWayLeavesTheOldSlot) {
     ASSERT_TRUE(saveslot::WriteSlot(dir, 0, saveslot::PlainRecord(3), {{saveslot::MONEY, 4444}}));
     // What a crash in the middle of a save leaves: the old slot and half a temporary file.
