@@ -4,6 +4,7 @@
 
 #include "app/input.h"
 #include "app/screenshot.h"
+#include "core/save_file.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -47,19 +48,6 @@ static void HandleMessage(const SysMessage& m) {
         default:
             break;
     }
-}
-
-// Reads the 4-byte progress mark; a missing or short file means 0.
-static int32_t ReadLoadData() {
-    char path[1024];
-    FILE* f = fopen(sys_GamePath("Save/LoadData.dat", path, sizeof path), "rb");
-    if (!f) return 0;
-    unsigned char b[4];
-    int32_t value = 0;
-    if (fread(b, 1, 4, f) == 4)
-        value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-    fclose(f);
-    return value;
 }
 
 static bool InitDX8() {
@@ -120,7 +108,8 @@ int GameMain(const char* gameDir) {
     sys_DebugOutput("InitDX8 OK!\n");
     JoystickPresent = InitJoystick() ? 1 : 0;
     InitFont();
-    g_LoadData = ReadLoadData();
+    g_LoadData = ReadProgressMark();
+    PlaceDefaultSlotNames();  // an installed game's first start has an empty Save/
 
     int code = RunMessageLoop();
 

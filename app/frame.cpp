@@ -50,14 +50,14 @@ static void DispatchMode() {
         case 8:
             break;  // idle: the cleared white screen
         case 9:
-            PrepareEnding();
-            if (g_Frame == 10) RunEnding();
+            EndingEnter();
+            if (g_Frame == 10) EndingRun();
             break;
         case 10:
-            RunEnding();
+            EndingRun();
             break;
         case 11:
-            RunCarryOverSlots();
+            CarryOverSlotRun();
             break;
         default:
             FatalBox("g_Frameエラー", "終了します");

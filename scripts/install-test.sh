@@ -11,7 +11,7 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install test: $*" >&2; exit 1; }
-for f in bin/miravel2 bin/miravel2-headless share/miravel2/DATA/AE00109.xml share/miravel2/SaveName.txt \
+for f in bin/miravel2 bin/miravel2-headless share/miravel2/DATA/AE00109.xml share/miravel2/DATA/TEXT/SaveName.txt \
          share/applications/miravel2.desktop share/metainfo/io.github.miravel2.Miravel2.metainfo.xml \
          share/man/man6/miravel2.6 share/icons/hicolor/16x16/apps/miravel2.png \
          share/icons/hicolor/256x256/apps/miravel2.png; do
@@ -31,6 +31,7 @@ printf '515 -\n1 X\n60 -\n' > "$tmp/script"
 "$prefix/bin/miravel2-headless" --frames 600 --input "$tmp/script" --state 599:"$tmp/state.json" \
   2>"$tmp/err" || fail "the installed runner failed: $(cat "$tmp/err")"
 grep -q '"topMode": 3' "$tmp/state.json" || fail "the installed runner did not reach the game"
+[ -e "$XDG_DATA_HOME/miravel2/Save/SaveName.txt" ] || fail "the first start did not put the slot names beside the saves"
 
 # The installed game itself starts on the dummy drivers and keeps running until stopped.
 status=0

@@ -35,7 +35,48 @@ static void DrawShrineHall(cairo_t* cr, double cx, double baseY, double w, doubl
         FillRect(cr, cx + i * w * 0.15 - 2, baseY - h * 0.45, 4, h * 0.08, Hex(0xFFFFFF));
 }
 
-// 11: at the shrine she thanks the shrine maiden.
+// The stone guardian dog that gives the Kubinashi shrine its name: seated on a plinth,
+// weathered grey, with only a broken stump where its head should be.
+static void DrawHeadlessGuardian(cairo_t* cr, double x, double baseY, double h, int facing) {
+    const double u = h / 100.0, f = facing > 0 ? 1 : -1;
+    FillRect(cr, x - 34 * u, baseY - 26 * u, 68 * u, 26 * u, Hex(0x7A7670));
+    FillRect(cr, x - 38 * u, baseY - 30 * u, 76 * u, 6 * u, Hex(0x8A867E));
+    const Rgb stone = Hex(0xA09C94), shade = Hex(0x7E7A72);
+    // Haunches and back, then the chest rising to the broken neck.
+    cairo_move_to(cr, x - f * 26 * u, baseY - 30 * u);
+    cairo_curve_to(cr, x - f * 34 * u, baseY - 60 * u, x - f * 18 * u, baseY - 74 * u, x - f * 2 * u,
+                   baseY - 72 * u);
+    cairo_line_to(cr, x + f * 6 * u, baseY - 80 * u);
+    cairo_line_to(cr, x + f * 11 * u, baseY - 83 * u);
+    cairo_line_to(cr, x + f * 15 * u, baseY - 79 * u);
+    cairo_line_to(cr, x + f * 20 * u, baseY - 82 * u);
+    cairo_line_to(cr, x + f * 25 * u, baseY - 76 * u);
+    cairo_curve_to(cr, x + f * 26 * u, baseY - 60 * u, x + f * 24 * u, baseY - 44 * u, x + f * 22 * u,
+                   baseY - 30 * u);
+    cairo_close_path(cr);
+    SetColor(cr, stone);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x4A4640));
+    cairo_set_line_width(cr, 1.5 * u);
+    cairo_stroke(cr);
+    // Front legs, a curled tail and the cracks of the broken neck.
+    FillRect(cr, x + f * 8 * u - (f < 0 ? 8 * u : 0), baseY - 52 * u, 8 * u, 22 * u, shade);
+    FillRect(cr, x + f * 16 * u - (f < 0 ? 7 * u : 0), baseY - 50 * u, 7 * u, 20 * u, shade);
+    SetColor(cr, shade);
+    cairo_set_line_width(cr, 5 * u);
+    cairo_move_to(cr, x - f * 28 * u, baseY - 48 * u);
+    cairo_curve_to(cr, x - f * 44 * u, baseY - 58 * u, x - f * 40 * u, baseY - 76 * u, x - f * 30 * u,
+                   baseY - 72 * u);
+    cairo_stroke(cr);
+    SetColor(cr, Hex(0x5A5650));
+    cairo_set_line_width(cr, 1.2 * u);
+    cairo_move_to(cr, x + f * 12 * u, baseY - 80 * u);
+    cairo_line_to(cr, x + f * 15 * u, baseY - 70 * u);
+    cairo_line_to(cr, x + f * 12 * u, baseY - 62 * u);
+    cairo_stroke(cr);
+}
+
+// 11: at the Kubinashi shrine she thanks Suzune, its shrine maiden.
 static void DrawEnd11(ArtCanvas& c) {
     cairo_t* cr = c.cr;
     const SkyStop sky[] = {{0, 0x8AB8E0}, {1, 0xF0E8D8}};
@@ -43,16 +84,16 @@ static void DrawEnd11(ArtCanvas& c) {
     for (int i = 0; i < 8; i++) DrawCedar(cr, 20 + i * 86, 300, 230 + (i % 3) * 30, Hex(0x2A4A38));
     DrawShrineHall(cr, 320, 330, 300, 200);
     FillGradientV(cr, 0, 330, 640, 150, Hex(0xD8CCB0), Hex(0xB8A888));
-    DrawStoneLantern(cr, 110, 400, 110, Hex(0x9A9A90), false);
-    DrawStoneLantern(cr, 530, 400, 110, Hex(0x9A9A90), false);
+    DrawHeadlessGuardian(cr, 100, 420, 120, 1);
+    DrawStoneLantern(cr, 540, 400, 110, Hex(0x9A9A90), false);
     DrawPerson(cr, 380, 430, 150, -1, kShrineMaiden);
     DrawHeroine(cr, 260, 430, 150, 1, kHeroBow);
     DrawPetals(cr, 1111, 24, 0, 0, 640, 420, Hex(0xF8D8E0));
-    DrawCaption(cr, u8"巫女に、旅の終わりを告げる。", 640, 480);
+    DrawCaption(cr, u8"首無神社で、鈴音に礼を言う。", 640, 480);
     c.Cell(0, 0, 640, 480, "ending 11");
 }
 
-// 12: evening at the inn; the innkeeper waves from under the lantern.
+// 12: evening at the Fukuya inn; Ofuku waves from under the lantern.
 static void DrawEnd12(ArtCanvas& c) {
     cairo_t* cr = c.cr;
     const SkyStop sky[] = {{0, 0x2A2A5A}, {0.6, 0xA05A6A}, {1, 0xE8A070}};
@@ -89,15 +130,15 @@ static void DrawEnd12(ArtCanvas& c) {
     DrawOutlinedTextCentered(cr, u8"宿", 300, 250, 100, 50, 34, Hex(0xFFFFFF), Hex(0x1A2448), 1);
     FillRect(cr, 470, 196, 2, 20, Hex(0x2A2020));
     DrawPaperLantern(cr, 471, 236, 18, Hex(0xF8E8C8), true);
-    DrawOutlinedTextCentered(cr, u8"御宿", 452, 218, 38, 36, 14, Hex(0x2A1010), Hex(0xF8E8C8), 0.5);
+    DrawOutlinedTextCentered(cr, u8"ふくや", 446, 218, 50, 36, 12, Hex(0x2A1010), Hex(0xF8E8C8), 0.5);
     FillGradientV(cr, 0, 400, 640, 80, Hex(0x6A5048), Hex(0x3A2A28));
     DrawPerson(cr, 420, 440, 150, -1, kInnkeeper);
     DrawHeroine(cr, 250, 440, 150, 1, kHeroStand);
-    DrawCaption(cr, u8"宿の女将が、笑って手を振った。", 640, 480);
+    DrawCaption(cr, u8"宿「ふくや」のお福さんが、笑って手を振った。", 640, 480);
     c.Cell(0, 0, 640, 480, "ending 12");
 }
 
-// 13: on the road she meets the travelling merchant once more.
+// 13: on the road she meets Kihachi the merchant once more.
 static void DrawEnd13(ArtCanvas& c) {
     cairo_t* cr = c.cr;
     const SkyStop sky[] = {{0, 0x4A8AD0}, {1, 0xE8F0E8}};
@@ -134,7 +175,7 @@ static void DrawEnd13(ArtCanvas& c) {
     DrawPine(cr, 80, 360, 150, Hex(0x4A3A2A), Hex(0x2E5A3A), 1134);
     DrawPerson(cr, 360, 430, 150, -1, kMerchant);
     DrawHeroine(cr, 250, 430, 150, 1, kHeroStand);
-    DrawCaption(cr, u8"旅の商人と、また道で出会う。", 640, 480);
+    DrawCaption(cr, u8"商人の喜八さんと、また道で出会う。", 640, 480);
     c.Cell(0, 0, 640, 480, "ending 13");
 }
 
@@ -209,7 +250,7 @@ static void DrawEnd15(ArtCanvas& c) {
     c.Cell(0, 0, 640, 480, "ending 15");
 }
 
-// 16: the villagers welcome her home.
+// 16: her brother Taichi, old Mohei and the villagers welcome her home.
 static void DrawEnd16(ArtCanvas& c) {
     cairo_t* cr = c.cr;
     const SkyStop sky[] = {{0, 0x4A4A80}, {0.6, 0xE0A080}, {1, 0xF8D0A0}};
@@ -226,7 +267,7 @@ static void DrawEnd16(ArtCanvas& c) {
     DrawPerson(cr, 570, 444, 150, -1, kChild);
     DrawHeroine(cr, 230, 440, 155, 1, kHeroStand);
     DrawPetals(cr, 1163, 30, 0, 0, 640, 400, Hex(0xF8C8D8));
-    DrawCaption(cr, u8"「おかえり」――村の人たちが迎えてくれた。", 640, 480);
+    DrawCaption(cr, u8"「おかえり！」――太一と茂兵衛さんが迎えてくれた。", 640, 480);
     c.Cell(0, 0, 640, 480, "ending 16");
 }
 

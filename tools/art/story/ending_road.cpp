@@ -267,7 +267,7 @@ static void EndMemory(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
-// 7: in the firelight she remembers the ones who fought beside her.
+// 7: in the firelight she remembers the people she met on her way.
 static void DrawEnd07(ArtCanvas& c) {
     cairo_t* cr = c.cr;
     const SkyStop sky[] = {{0, 0x1A1020}, {1, 0x3A2430}};
@@ -287,7 +287,7 @@ static void DrawEnd07(ArtCanvas& c) {
         DrawPerson(cr, m.cx, m.cy + m.r * 0.85, m.r * 1.3, m.cx < 320 ? 1 : -1, m.who);
         EndMemory(cr, m.cx, m.cy, m.r);
     }
-    DrawCaption(cr, u8"共に戦ってくれた人たちの顔が浮かぶ。", 640, 480);
+    DrawCaption(cr, u8"旅で出会った人たちの顔が浮かぶ。", 640, 480);
     c.Cell(0, 0, 640, 480, "ending 7");
 }
 
