@@ -97,7 +97,9 @@ TEST_F(Ending, PicturesChangeOnTheRealClockAtASlowFrameRateAndAcrossTheClockWrap
         ASSERT_EQ(CarryOver.picture, expected) << elapsed << " ms";
         ASSERT_LE(CarryOver.picture - last, 1) << "no picture is skipped";
         last = CarryOver.picture;
-        if (expected < 26) ASSERT_EQ(g_Frame, 10) << "no choice before the last picture";
+        if (expected < 26) {
+            ASSERT_EQ(g_Frame, 10) << "no choice before the last picture";
+        }
     }
     EXPECT_EQ(g_Frame, 11);
     EXPECT_LT(sys_TimeMs() - start, 234000u + 700);
@@ -136,7 +138,9 @@ TEST_F(Ending, ClearingAboveEasyMarksTheGalleryAndOnEasyLeavesTheMark) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        if (c.stored >= 0) ASSERT_TRUE(WriteProgressMark(c.stored));
+        if (c.stored >= 0) {
+            ASSERT_TRUE(WriteProgressMark(c.stored));
+        }
         g_LoadData = c.inMemory;
         g_GameLevel = c.gameLevel;
         EndingEnter();

@@ -165,7 +165,9 @@ TEST_F(SaveLoad, TheStoredMarkIsNeverLowered) {
                  {10, 777, 777}, {12345, 5, 5}, {-777, 0, 0}};
     for (const Case& c : cases) {
         unlink((dir + "/Save/LoadData.dat").c_str());
-        if (c.stored != -1) ASSERT_TRUE(WriteProgressMark(c.stored));  // a mark no story sets is no mark
+        if (c.stored != -1) {
+            ASSERT_TRUE(WriteProgressMark(c.stored));  // a mark no story sets is no mark
+        }
         g_LoadData = c.inMemory;
         SaveToSlot(1);
         EXPECT_EQ(ReadProgressMark(), c.expected) << c.stored << " stored, " << c.inMemory << " in memory";
