@@ -31,14 +31,6 @@ LATER_SCREEN void ResetSaveSlotCursor() {}
 LATER_SCREEN bool RunInGameMenu() {
     return true;
 }
-LATER_SCREEN void InnEnter() {}
-LATER_SCREEN bool InnRun() {
-    return true;
-}
-LATER_SCREEN void ShopEnter() {}
-LATER_SCREEN bool ShopRun() {
-    return true;
-}
 LATER_SCREEN void RunBossGallery() {}
 LATER_SCREEN void RunGalleryFight() {}
 LATER_SCREEN void PrepareEnding() {

@@ -15,16 +15,26 @@ enum : int32_t {
 };
 
 // One figure: its quad (drawn with g_FiguresSheet) and its world position (top-left
-// corner; screen x = x + ScrollX).
+// corner; screen x = x + ScrollX). Only shown figures are updated, drawn and addressed;
+// scenes may show and hide the story figures of slots 0-9.
 struct TownsfolkFigure {
     SpriteQuad quad;
     float x, y;
+    uint8_t shown;
 };
+struct Actor;
 
 extern TownsfolkFigure TownsfolkTable[TOWNSFOLK_SLOTS];
 extern int32_t TalkLine;               // line of the running talk, 0 at its first line
 extern int32_t StockList[STOCK_ROWS];  // item kinds the shop offers (10 = an empty row)
+// The travelling swordsman's boss record while a map shows him, else null.
+extern Actor* GuestActor;
+// The card slot's spin clock and the map-55 night fade of the rest talk (0 when none runs).
+extern int32_t CardSpinCount;
+extern int32_t TalkFadeAlpha;
 
+// Sets the quad to sheet cell `cell` (index c + 8 r), mirrored when faceLeft.
+void SetFolkCell(SpriteQuad* q, int32_t cell, bool faceLeft);
 // The twenty 64 x 64 townsfolk quads (every game start).
 void InitTownsfolkQuads();
 // Map entry, run and drawing of the map's townsfolk (maps whose row lists them).
