@@ -20,9 +20,10 @@ int32_t TalkFadeAlpha;
 
 namespace {
 
-const TownsMap* g_Map;                   // the row of the map last spawned
-uint8_t g_ActorShown[FOLK_FIGURES_MAX];  // guest and boss figures shown in this visit
-const float kCell = 1.0f / 8;            // one 64-pixel cell of the 512 x 512 sheet
+const TownsMap* g_Map;                                         // the row of the map last spawned
+uint8_t g_ActorShown[FOLK_FIGURES_MAX];                        // guest and boss figures shown in this visit
+float g_ActorX[FOLK_FIGURES_MAX], g_ActorY[FOLK_FIGURES_MAX];  // where each of them stands
+const float kCell = 1.0f / 8;                                  // one 64-pixel cell of the 512 x 512 sheet
 
 bool FlagSet(int16_t k) {
     return k >= 0 && k < STORY_FLAG_COUNT && StoryFlags[k] != 0;
@@ -46,7 +47,8 @@ Actor* FigureActor(const FolkFigure& f) {
 bool FigureShown(int i) {
     const FolkFigure& f = g_Map->figures[i];
     if (f.kind == FIG_SHEET) return ValidSheetSlot(f) && TownsfolkTable[f.slot].shown;
-    return (f.kind == FIG_GUEST || f.kind == FIG_BOSS) && g_ActorShown[i] && FigureActor(f);
+    // A record in a fight belongs to the fight's host, which moves and draws it.
+    return (f.kind == FIG_GUEST || f.kind == FIG_BOSS) && g_ActorShown[i] && FigureActor(f) && BossFight == 0;
 }
 
 // Places figure i at its screen position; the quad the talk and door tests use.
@@ -57,8 +59,10 @@ SpriteQuad* PlaceFigure(int i) {
         PlaceQuad(&t.quad, t.x + ScrollX, t.y);
         return &t.quad;
     }
+    // Placed from the figure's own position: a map's fight spawns the same record again
+    // after the townsfolk and puts it at its fight start.
     Actor* a = FigureActor(f);
-    PlaceQuad(&a->body, a->x + ScrollX, a->y);
+    PlaceQuad(&a->body, g_ActorX[i] + ScrollX, g_ActorY[i]);
     return &a->body;
 }
 
@@ -218,10 +222,12 @@ void SpawnTownsfolk(int32_t map) {
         SpawnBossFigure(row);
         Actor* a = BossOf(row);
         if (!a) continue;
+        // A record whose spawn left no body still shows (and can be addressed) as one figure.
+        if (a->body.v[2].y - a->body.v[0].y <= 0) ResizeQuad(&a->body, TOWNSFOLK_SIZE, TOWNSFOLK_SIZE, 255);
         // The record stands with its feet where a 64-pixel figure at (x, y) would.
         const float height = a->body.v[2].y - a->body.v[0].y;
-        a->x = f.x;
-        a->y = f.y + TOWNSFOLK_SIZE - (height > 0 ? height : float(TOWNSFOLK_SIZE));
+        g_ActorX[i] = a->x = f.x;
+        g_ActorY[i] = a->y = f.y + TOWNSFOLK_SIZE - (height > 0 ? height : float(TOWNSFOLK_SIZE));
         a->facing = f.faceLeft ? 3 : 2;
         g_ActorShown[i] = 1;
         if (f.kind == FIG_GUEST) GuestActor = a;

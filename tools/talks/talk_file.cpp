@@ -135,8 +135,8 @@ bool ParseTalkFile(const std::string& file, const std::string& utf8, TextWidthFn
             long n = rest.compare(0, 5, "talk ") == 0 ? std::strtol(rest.c_str() + 5, &stop, 10) : -1;
             if (n < 0 || n >= TALK_MAX_TALKS || (stop && Trim(stop).size() && Trim(stop)[0] != '#'))
                 return Fail(file, lineNo, "expected '== talk N' with N from 0 to 9", error);
-            if (static_cast<long>(talks->size()) != n)
-                return Fail(file, lineNo, "talks must be numbered 0, 1, 2, ... in order", error);
+            if (!talks->empty() && n <= talks->back().talk)
+                return Fail(file, lineNo, "talks must come in increasing order, each once", error);
             talks->push_back(TalkBlock{int(n), {}});
             block = &talks->back();
             recordLines = 0;
