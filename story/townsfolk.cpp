@@ -268,6 +268,7 @@ void DrawTownsfolk(int32_t map) {
             DrawQuad(&g_FiguresSheet, q);
         } else {
             Actor* a = FigureActor(f);
+            if (!a->picture) continue;  // a record without its sheet has nothing to show
             if (f.grey) SetQuadColor(q, 155, 155, 155);
             DrawQuad(&a->picture, q);
         }

@@ -2,8 +2,10 @@
 // shop's rows, buying under the money and the 100-a-kind limit, the cursor and closing.
 #include <gtest/gtest.h>
 
+#include "app/ingame_frame.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
+#include "core/shell.h"
 #include "menus/inn_shop.h"
 #include "menus/item_kinds.h"
 #include "menus/new_game.h"
@@ -230,6 +232,51 @@ TEST_F(InnShop, ItemTextsPricesAndIcons) {
     char tiny[4];
     FormatItemDescription(3, 55, tiny, sizeof tiny);  // a short buffer is cut, never overrun
     EXPECT_EQ(tiny[3], '\0');
+}
+
+}  // namespace
+
+namespace {
+
+// Through the in-game frame: the shop door of map 113, one dumpling a press until she holds
+// 100 of them, then the money stays and C gives the map back.
+TEST_F(InnShop, TheGameFrameRunsAShopUntilACountReachesAHundred) {
+    g_Frame = 3;
+    MapState = 2 * 113;
+    ScrollX = -5060;
+    ReleaseKeys();
+    RunInGameFrame();
+    ASSERT_EQ(MapState, 227);
+    ASSERT_EQ(EventActive, 0);
+    HoldKey(VK_UP);
+    RunInGameFrame();
+    EXPECT_EQ(ShopActive, 1);
+    EXPECT_EQ(ShopState, 3) << "entered; first drawn on the next frame";
+    Hero.money = 20000;
+    ItemCounts[0] = 10;
+    int presses = 0;
+    while (ItemCounts[0] < 100 && presses < 200) {
+        ReleaseKeys();
+        RunInGameFrame();
+        HoldKey(VK_X);
+        RunInGameFrame();
+        ++presses;
+    }
+    EXPECT_EQ(presses, 90);
+    EXPECT_EQ(Hero.money, 20000 - 90 * 100);
+    ReleaseKeys();
+    RunInGameFrame();
+    HoldKey(VK_X);
+    RunInGameFrame();
+    EXPECT_EQ(ItemCounts[0], 100);
+    EXPECT_EQ(Hero.money, 11000);
+    ReleaseKeys();
+    RunInGameFrame();
+    HoldKey(VK_C);
+    RunInGameFrame();
+    EXPECT_EQ(ShopActive, 0);
+    EXPECT_EQ(EventActive, 0);
+    EXPECT_EQ(MapState, 227);
 }
 
 }  // namespace
