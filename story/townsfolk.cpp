@@ -202,6 +202,8 @@ void SpawnTownsfolk(int32_t map) {
     for (TownsfolkFigure& f : TownsfolkTable) f.shown = 0;
     for (uint8_t& s : g_ActorShown) s = 0;
     GuestActor = nullptr;
+    // No talk outlives its map: a talk cut short (her give-up, a door) starts nothing midway.
+    TalkLine = 0;
     TalkFadeAlpha = 0;
     g_Map = FindTownsMap(map);
     if (!g_Map) return;

@@ -163,6 +163,9 @@ TEST_F(Townsfolk, TalksOutsideTheTableEndOrDoNothing) {
     TalkSlot[0] = 1;
     TalkFrame(false);
     EXPECT_EQ(TalkSlot[0], 0);
+    TalkLine = 3;  // a talk cut off by leaving the map does not carry its line into the next
+    Enter(8, 300 - 2968);
+    EXPECT_EQ(TalkLine, 0);
 }
 
 TEST_F(Townsfolk, TheCardSpinsPlainFiveThenMirroredAndRoundAgain) {
