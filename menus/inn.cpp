@@ -77,7 +77,8 @@ bool InnRun() {
     if (restAccepted == 0) {
         if (Pressed(VK_DOWN, PAD_DOWN) && KeyHeld == 0 && Shop.cursor == 0) {
             Shop.cursor = 1;
-        } else if (Pressed(VK_UP, PAD_UP) && KeyHeld == 0 && Shop.cursor == 1) {
+        }
+        if (Pressed(VK_UP, PAD_UP) && KeyHeld == 0 && Shop.cursor == 1) {
             Shop.cursor = 0;
         }
         PlaceQuad(&Shop.pointer, 470, Shop.cursor == 0 ? 270.0f : 302.0f);

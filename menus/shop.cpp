@@ -71,7 +71,8 @@ bool ShopRun() {
     if (Shop.cursor < 0 || Shop.cursor >= STOCK_ROWS) Shop.cursor = 0;
     if (Pressed(VK_UP, PAD_UP) && Shop.cursor >= 1 && KeyHeld == 0) {
         Shop.cursor -= 1;
-    } else if (Pressed(VK_DOWN, PAD_DOWN) && Shop.cursor < STOCK_ROWS - 1 && KeyHeld == 0) {
+    }
+    if (Pressed(VK_DOWN, PAD_DOWN) && Shop.cursor < STOCK_ROWS - 1 && KeyHeld == 0) {
         Shop.cursor += 1;
     }
     PlaceQuad(&Shop.pointer, 0, RowY(Shop.cursor));

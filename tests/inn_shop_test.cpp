@@ -180,6 +180,14 @@ TEST_F(InnShop, TheCursorStopsAtBothEndsAndEmptyRowsSellNothing) {
     EXPECT_FALSE(ShopFrame({}));
     EXPECT_TRUE(ShopFrame({VK_C}));
     EXPECT_EQ(KeyHeld, 1);
+
+    Stock({0, 5});  // the cursor moves before the purchase: Down with X buys the row below
+    ShopEnter();
+    KeyHeld = 0;
+    ShopFrame({VK_DOWN, VK_X});
+    EXPECT_EQ(Shop.cursor, 1);
+    EXPECT_EQ(ItemCounts[5], before[5] + 1);
+    EXPECT_EQ(ItemCounts[0], before[0]);
 }
 
 TEST_F(InnShop, Map119SellsKindNineOnEveryRowFromRowFour) {
