@@ -5,11 +5,6 @@
 
 #define LATER_STORY __attribute__((weak))
 
-LATER_STORY void InitTownsfolkQuads() {}
-LATER_STORY void SpawnTownsfolk(int32_t) {}
-LATER_STORY void RunTownsfolk(int32_t) {}
-LATER_STORY void DrawTownsfolk(int32_t) {}
-LATER_STORY void RunTownsfolkTalk(int) {}
 LATER_STORY bool RunSwitchScene(int32_t) {
     return true;
 }
