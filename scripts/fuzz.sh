@@ -9,7 +9,7 @@ set -e
 cd "$(dirname "$0")/.."
 RUNS=${1:-1000000}
 [ $# -gt 0 ] && shift
-TARGETS=${*:-"picture map_text content_text text_lines"}
+TARGETS=${*:-"picture map_text content_text text_lines save"}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRAVEL_FUZZ=ON \
   -DMIRAVEL_TESTS=OFF >/dev/null
 for t in $TARGETS; do cmake --build build-fuzz -j"$(nproc)" --target "fuzz-$t" >/dev/null; done
