@@ -1,6 +1,5 @@
 // Plain versions of the story's parts that are not built yet: weak symbols that the real
-// ones replace at link time. No townsfolk stand anywhere; the switch works at once.
-#include "story/scenes.h"
+// ones replace at link time. No townsfolk stand anywhere.
 #include "story/townsfolk.h"
 
 #define LATER_STORY __attribute__((weak))
@@ -10,6 +9,3 @@ LATER_STORY void SpawnTownsfolk(int32_t) {}
 LATER_STORY void RunTownsfolk(int32_t) {}
 LATER_STORY void DrawTownsfolk(int32_t) {}
 LATER_STORY void RunTownsfolkTalk(int) {}
-LATER_STORY bool RunSwitchScene(int32_t) {
-    return true;
-}
