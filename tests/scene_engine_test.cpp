@@ -1,0 +1,323 @@
+// The scene engine through the real in-game frame, on small scripts of its own in place
+// of the written scenes: lines and the key latch, flags, fades and their counter, pauses,
+// the boss track's wall-clock restart, and map 34's switch.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ingame_frame.h"
+#include "core/grid.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "enemies/bosses.h"
+#include "menus/game_over.h"
+#include "menus/new_game.h"
+#include "player/hero.h"
+#include "render/game_textures.h"
+#include "sound/music.h"
+#include "story/scene_engine.h"
+#include "world_game_start.h"
+#include "world_test_device.h"
+
+namespace {
+
+SceneStep S(uint8_t kind, int a = 0, int b = 0) {
+    SceneStep s{};
+    s.kind = kind;
+    s.prop = -1;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+
+const SceneRecord kRecords[] = {{4, "\n\t\t\t one"}, {5, "\n\t\t\t two"}, {6, "\n\t\t\t three"}};
+
+// A scene script made of the given steps over the three records above.
+struct Fixture {
+    std::vector<SceneStep> steps;
+    SceneScript script;
+    explicit Fixture(std::vector<SceneStep> s) : steps(std::move(s)) {
+        script = SceneScript{steps.data(), int32_t(steps.size()), kRecords, 3};
+    }
+};
+
+class SceneEngine : public HeadlessDevice {
+protected:
+    const SceneScript* saved[SCENE_COUNT];
+    int32_t savedCounters[SCENE_COUNT];
+    void SetUp() override {
+        OpenDevice(true);
+        ResetRunToNewGame();
+        InitQuad(&g_FadeQuad, 640, 480, 255);
+        SaveMenuOpen = 0;
+        MenuOpen = 0;
+        KeyHeld = 0;
+        AdvanceLock = 0;
+        g_Frame = 3;
+        GameOverCounter = 0;
+        for (int k = 0; k < SCENE_COUNT; ++k) {
+            saved[k] = SceneScripts[k];
+            savedCounters[k] = SceneCounters[k];
+        }
+        StoryFlags[0] = 1;  // after the opening
+    }
+    void TearDown() override {
+        for (int k = 0; k < SCENE_COUNT; ++k) {
+            SceneScripts[k] = saved[k];
+            SceneCounters[k] = savedCounters[k];
+        }
+        ResetRunToNewGame();
+        HeadlessDevice::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) RunInGameFrame();
+    }
+    // One frame with X down after a frame without it: a fresh press.
+    void PressX() {
+        ReleaseKeys();
+        RunInGameFrame();
+        HoldKey(VK_X);
+        RunInGameFrame();
+        ReleaseKeys();
+    }
+};
+
+// Scene 2 (map 4, no trigger beyond its flag) opens with a fade-in. She enters the map
+// away from its left exit.
+enum : int32_t { FADE_SCENE = 2, FADE_MAP = 4 };
+void EnterFadeMap() {
+    MapState = 2 * FADE_MAP;
+    ScrollX = -300;
+}
+
+TEST_F(SceneEngine, HoldingXShowsOneLineAndEachFurtherLineNeedsAFreshPress) {
+    Fixture f({S(STEP_FADE_IN), S(STEP_LINE, 0), S(STEP_LINE, 1), S(STEP_LINE, 2), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    SceneCounters[FADE_SCENE] = 10;
+    EnterFadeMap();
+    HoldKey(VK_X);  // held from before the scene, through the fade and on
+    Frames(11);
+    EXPECT_EQ(EventSteps[FADE_SCENE], 1);  // the fade has ended
+    Frames(200);
+    EXPECT_EQ(EventSteps[FADE_SCENE], 1);  // the first line stays
+    EXPECT_EQ(EventActive, 1);
+    PressX();
+    EXPECT_EQ(EventSteps[FADE_SCENE], 2);
+    HoldKey(VK_X);
+    Frames(50);
+    EXPECT_EQ(EventSteps[FADE_SCENE], 2);
+    PressX();
+    PressX();
+    Frames(1);
+    EXPECT_EQ(StoryFlags[FADE_SCENE], 1);
+    EXPECT_EQ(EventActive, 0);
+    EXPECT_EQ(AdvanceLock, 1);
+}
+
+TEST_F(SceneEngine, AScenWhoseFlagIsSetNeverRuns) {
+    Fixture f({S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    StoryFlags[FADE_SCENE] = 1;
+    EnterFadeMap();
+    HoldKey(VK_X);
+    Frames(30);
+    EXPECT_EQ(EventSteps[FADE_SCENE], 0);
+    EXPECT_EQ(EventActive, 0);
+    HoldKey(VK_RIGHT);
+    const float before = ScrollX;
+    Frames(5);
+    EXPECT_LT(ScrollX, before);  // she walks: the world is hers
+}
+
+// The count a scene's last run left is where its next opening fade starts, after a game
+// over too: 255 gives the whole 255-frame fade, 0 none at all.
+TEST_F(SceneEngine, TheOpeningFadeStartsFromTheCountTheLastRunLeftAcrossAGameOver) {
+    Fixture f({S(STEP_FADE_IN), S(STEP_LINE, 0), S(STEP_FADE_OUT), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    SceneCounters[FADE_SCENE] = 255;
+    EnterFadeMap();
+    int fade = 0;
+    RunInGameFrame();
+    while (EventSteps[FADE_SCENE] == 0 && fade < 400) {
+        ++fade;
+        RunInGameFrame();
+    }
+    EXPECT_EQ(fade, 255);
+    PressX();
+    Frames(300);
+    ASSERT_EQ(StoryFlags[FADE_SCENE], 1);
+    EXPECT_EQ(SceneCounters[FADE_SCENE], 255);  // the closing fade left it black
+
+    struct Case {
+        int32_t left;
+        int frames;
+    } cases[] = {{255, 255}, {0, 0}, {40, 40}};
+    for (const Case& c : cases) {
+        SceneCounters[FADE_SCENE] = c.left;
+        GameOverCounter = 510;  // game over's last frame clears the run
+        g_Frame = 3;
+        GameOverRun();
+        ASSERT_EQ(StoryFlags[FADE_SCENE], 0);
+        EXPECT_EQ(SceneCounters[FADE_SCENE], c.left);  // game over leaves the counter
+        ResetRunToNewGame();
+        EXPECT_EQ(SceneCounters[FADE_SCENE], c.left);  // so does a new game
+        StoryFlags[0] = 1;
+        g_Frame = 3;
+        EnterFadeMap();
+        RunInGameFrame();
+        int n = 0;
+        while (EventSteps[FADE_SCENE] == 0 && n < 400) {
+            ++n;
+            RunInGameFrame();
+        }
+        EXPECT_EQ(n, c.frames) << "left at " << c.left;
+    }
+}
+
+// Scene 3 (map 7) completes late: after its fight it keeps its track, restarting it every
+// 131.5 s of wall clock, pauses included, until she leaves.
+TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded) {
+    // (No fight step: the restart does not depend on how the boss fares.)
+    Fixture f(
+        {S(STEP_BOSS_INTRO), S(STEP_PAUSE, 60000), S(STEP_PAUSE, 68500), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[3] = &f.script;
+    MapState = 14;
+    RunInGameFrame();  // entry and the intro: 3000 ms
+    EXPECT_EQ(BossFight, 1);
+    EXPECT_EQ(g_CurrentTrack, kTrackBoss0);
+    const uint32_t start = SceneTrackStart[3];
+    Frames(2);  // the two pauses: 131500 ms since the intro began
+    ASSERT_EQ(EventSteps[3], 3);
+    EXPECT_EQ(sys_TimeMs() - start, 131500u);
+    RunInGameFrame();
+    EXPECT_EQ(SceneTrackStart[3], start);  // not yet: exactly the period
+    sys_Sleep(1);
+    RunInGameFrame();
+    EXPECT_EQ(SceneTrackStart[3], start + 131501);  // started over
+
+    // Her part of the map: the flag is set and the track stops; no more restarts.
+    PressX();
+    ScrollX = -1000;
+    Frames(3);
+    EXPECT_EQ(StoryFlags[3], 0);  // still inside the hall
+    EXPECT_EQ(EventActive, 0);    // she is free to walk
+    ScrollX = -2040;
+    Frames(1);
+    EXPECT_EQ(StoryFlags[3], 1);
+    sys_Sleep(200000);
+    Frames(2);
+    EXPECT_EQ(SceneTrackStart[3], start + 131501);  // the flag ends the restarts
+}
+
+TEST_F(SceneEngine, TheRestartComparesTheMillisecondCounterUnsigned) {
+    Fixture f({S(STEP_BOSS_INTRO), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[3] = &f.script;
+    MapState = 14;
+    Frames(2);
+    ASSERT_EQ(EventSteps[3], 1);
+    // Starts "before" a clock of a few seconds lie just below the wrap of the counter; the
+    // unsigned sum start + period wraps back, and the period is measured across the wrap.
+    struct Case {
+        uint32_t ago;
+        bool restart;
+    } cases[] = {{131500u, false}, {131501u, true}, {3u, false}};
+    for (const Case& c : cases) {
+        const uint32_t now = sys_TimeMs();
+        SceneTrackStart[3] = now - c.ago;
+        RunInGameFrame();
+        EXPECT_EQ(SceneTrackStart[3] == now, c.restart) << c.ago;
+    }
+}
+
+TEST_F(SceneEngine, TheSwitchTogglesItsFlagEveryTimeItIsWorked) {
+    Fixture f({S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[SCENE_SWITCH] = &f.script;
+    MapState = 68;  // map 34
+    ScrollX = -7308;
+    RunInGameFrame();
+    for (int use = 1; use <= 4; ++use) {
+        DecorGrid[9][239] = 0;
+        ReleaseKeys();
+        HoldKey(VK_UP);
+        RunInGameFrame();
+        ReleaseKeys();
+        EXPECT_EQ(EventActive, 1) << use;
+        PressX();
+        Frames(40);
+        EXPECT_EQ(StoryFlags[SCENE_SWITCH], use % 2) << use;
+        EXPECT_EQ(DecorGrid[9][239], 20) << use;
+        EXPECT_EQ(EventSteps[SCENE_SWITCH], 0) << use;
+        EXPECT_EQ(EventActive, 0) << use;
+    }
+}
+
+// Scene 9's fight cannot be lost: her fall ends it as a win would, and she stands up.
+TEST_F(SceneEngine, TheUnlosableFightSparesHer) {
+    Fixture f({S(STEP_BOSS_INTRO), S(STEP_BOSS_FIGHT), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[SCENE_UNLOSABLE] = &f.script;
+    MapState = 36;  // map 18, inside its left edge
+    ScrollX = -600;
+    RunInGameFrame();
+    ASSERT_EQ(EventSteps[SCENE_UNLOSABLE], 1);
+    Actor* boss = BossOf(SceneAt(SCENE_UNLOSABLE).bossRow);
+    boss->hp = boss->maxHp = 50000;
+    boss->life = 0;
+    Hero.hp = 0;
+    Hero.hitTimer = 7;
+    RunInGameFrame();
+    EXPECT_EQ(EventSteps[SCENE_UNLOSABLE], 2);
+    EXPECT_EQ(Hero.life, 0);
+    EXPECT_EQ(Hero.hp, 100);
+    EXPECT_EQ(Hero.hitTimer, 0);
+    EXPECT_EQ(EventActive, 1);
+    PressX();
+    Frames(2);
+    EXPECT_EQ(StoryFlags[SCENE_UNLOSABLE], 1);
+    EXPECT_EQ(Hero.hp, Hero.maxHp);  // refilled by the final step
+}
+
+// A pause holds the frame: the clock runs on by the pause while one frame, one input
+// read and one picture pass.
+uint32_t g_PauseClock[64];
+void RecordClock(uint32_t frame, void*) {
+    if (frame == 2) {
+        FinishTheOpening();
+        EnterFadeMap();
+    }
+    if (frame < 64) g_PauseClock[frame] = sys_TimeMs();
+    if (frame == 40) sys_PostMessage(SYS_MSG_CLOSE, 0);
+}
+
+TEST(ScenePause, APausePresentsNothingAndReadsNoInput) {
+    const std::string dir = GameDirWithBuiltData();
+    ASSERT_FALSE(dir.empty());
+    const SceneScript* saved = SceneScripts[FADE_SCENE];
+    const int32_t savedCount = SceneCounters[FADE_SCENE];
+    Fixture f({S(STEP_FADE_IN), S(STEP_PAUSE, 3000), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    SceneCounters[FADE_SCENE] = 5;
+    PrepareNewGameStart();
+    HeadlessConfig c;
+    c.nullDevice = true;
+    c.frameHook = RecordClock;
+    headless_Configure(c);
+    GameMain(dir.c_str());
+    SceneScripts[FADE_SCENE] = saved;
+    SceneCounters[FADE_SCENE] = savedCount;
+    ASSERT_FALSE(headless_FatalShown()) << headless_FatalText();
+    // Frames 3-8 run the fade, frame 9 the pause: one frame long by 3000 ms and more.
+    int paused = 0;
+    for (int frame = 4; frame < 40; ++frame) {
+        const uint32_t d = g_PauseClock[frame] - g_PauseClock[frame - 1];
+        if (d >= 3000) {
+            ++paused;
+            EXPECT_LT(d, 3000u + 40u) << frame;
+        } else {
+            EXPECT_LT(d, 40u) << frame;
+        }
+    }
+    EXPECT_EQ(paused, 1);
+}
+
+}  // namespace
