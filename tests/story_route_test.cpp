@@ -1,0 +1,333 @@
+// The first act played through the real game from a new game: a steering player walks
+// to the exits, jumps at walls and pits, works the switch, fights each boss (closing in,
+// striking, guarding while the boss strikes) and presses X for every line, and the story
+// flags come up in the order of the scenes. The regular enemies' blows are healed (the
+// walk is the world route test's); the bosses' are not.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "enemies/bosses.h"
+#include "player/hero.h"
+#include "story/scene_table.h"
+#include "world/map_table.h"
+#include "world_game_start.h"
+#include "world_test_device.h"
+
+namespace {
+
+enum LegKind { CROSS, DOOR, SWITCH, WAIT, CLIMB, DESCEND };
+
+// One leg on `map`: cross it towards `dir` until she is on the next leg's map; go up at a
+// door in [lo, hi]; work the switch until flag `flag` is set; stand while the map's scene
+// plays until flag `flag` is set; cross it jumping all the way through [lo, hi]; or walk
+// without a jump there until she stands on the floor.
+struct Leg {
+    int32_t map;
+    LegKind kind;
+    int dir = 0;
+    int flag = -1;
+    float lo = 0, hi = 0;
+};
+Leg Cross(int map, int dir) {
+    return Leg{map, CROSS, dir};
+}
+Leg Door(int map, float lo, float hi) {
+    return Leg{map, DOOR, 0, -1, lo, hi};
+}
+Leg Wait(int map, int flag, int dir = 0) {
+    return Leg{map, WAIT, dir, flag};
+}
+Leg Switch(int map, int flag) {
+    return Leg{map, SWITCH, 1, flag};
+}
+Leg Climb(int map, int dir, float lo, float hi) {
+    return Leg{map, CLIMB, dir, -1, lo, hi};
+}
+Leg Descend(int map, int dir, float lo, float hi) {
+    return Leg{map, DESCEND, dir, -1, lo, hi};
+}
+
+struct Play {
+    std::vector<Leg> legs;
+    size_t leg = 0;
+    uint32_t legFrames = 0;
+    float lastScroll = 0;
+    int stuck = 0;
+    bool jumpHeld = false, xHeld = false, zHeld = false;
+    bool done = false;
+    std::string fault;
+    std::vector<int> flagsSeen;  // story flags 0-24 in the order they were set
+    uint32_t lastFrame = 0;
+};
+Play g_Play;
+
+constexpr uint32_t kLegFrames = 12000;
+
+bool Standing() {
+    return Hero.state == HERO_CONTROL && Hero.life == HERO_NORMAL && Hero.fall.onGround;
+}
+bool PitAt(float screenX) {
+    for (float y = Hero.y + 72; y < MAP_ROWS * TILE_SIZE; y += TILE_SIZE)
+        if (CollisionCellAt(screenX, y) != 0) return false;
+    return true;
+}
+bool WallAt(float screenX) {
+    return CollisionCellAt(screenX, Hero.y + 16) != 0 || CollisionCellAt(screenX, Hero.y + 48) != 0;
+}
+
+// The boss of the fight running on this map, if any.
+Actor* FightingBoss() {
+    const MapInfo* m = FindMap(MapState / 2);
+    if (!m) return nullptr;
+    for (int i = 0; i < m->sceneCount; ++i) {
+        const SceneInfo& s = SceneAt(m->scenes[i]);
+        if (s.bossRow != SCENE_NO_ROW && !StoryFlags[m->scenes[i]] && EventSteps[m->scenes[i]] > 0)
+            return BossOf(s.bossRow);
+    }
+    return nullptr;
+}
+
+// A fresh press of `vk` every other frame.
+void Tap(uint8_t vk, bool* held, std::vector<uint8_t>* keys) {
+    if (!*held) keys->push_back(vk);
+    *held = !*held;
+}
+
+void Walk(int dir, std::vector<uint8_t>* keys, bool jumpAnyway, bool noJump = false) {
+    Play& p = g_Play;
+    const float ahead = dir >= 0 ? 335.0f + 24 : 329.0f - 24;
+    const float edge = dir >= 0 ? 335.0f + 2 : 329.0f - 2;
+    // In the air towards a pit with ground under her now: she stops pushing on, to land.
+    const bool holdBack = !Hero.fall.onGround && PitAt(ahead) && !PitAt(331);
+    if (dir != 0 && !holdBack) keys->push_back(dir > 0 ? VK_RIGHT : VK_LEFT);
+    const bool blocked = p.lastScroll == ScrollX;
+    p.stuck = blocked && dir != 0 ? p.stuck + 1 : 0;
+    p.lastScroll = ScrollX;
+    const bool jump = Standing() && (jumpAnyway || p.stuck >= 2 ||
+                                     (dir != 0 && (WallAt(edge + (dir >= 0 ? 6 : -6)) || PitAt(edge))));
+    if (jump && !p.jumpHeld && !noJump) keys->push_back(VK_C);
+    p.jumpHeld = jump && !p.jumpHeld;
+}
+
+// Close in, strike, and guard while the boss's strike is out.
+void Fight(Actor* boss, std::vector<uint8_t>* keys) {
+    Play& p = g_Play;
+    const float bossMid = (boss->hitRect.left + boss->hitRect.right) / 2;
+    const float dx = bossMid - (HERO_SCREEN_X + 32);
+    const int toward = dx > 0 ? 1 : -1;
+    if (boss->effectOn[0] && std::fabs(dx) < 260) {
+        keys->push_back(VK_DOWN);
+        return;
+    }
+    if (std::fabs(dx) > 70) {
+        Walk(toward, keys, false);
+        return;
+    }
+    if ((toward > 0) != (Hero.facing == 2)) keys->push_back(toward > 0 ? VK_RIGHT : VK_LEFT);
+    Tap(VK_Z, &p.zHeld, keys);
+}
+
+void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
+    Play& p = g_Play;
+    if (p.done || !p.fault.empty() || g_Frame != 3 || MapState % 2 == 0) return;
+    if (EventActive && !MenuOpen) {  // a scene has the screen: each line gets its own press
+        Tap(VK_X, &p.xHeld, keys);
+        return;
+    }
+    if (BossFight) {
+        if (Actor* boss = FightingBoss()) Fight(boss, keys);
+        return;
+    }
+    const Leg& leg = p.legs[p.leg];
+    switch (leg.kind) {
+        case CROSS:
+            Walk(leg.dir, keys, false);
+            break;
+        case WAIT:
+            Walk(leg.dir, keys, false);
+            break;
+        case SWITCH:
+        case DOOR: {
+            const bool in = ScrollX >= leg.lo && ScrollX <= leg.hi;
+            if (leg.kind == SWITCH ? ScrollX <= -7308 : in) {
+                if (Standing()) Tap(VK_UP, &p.xHeld, keys);
+                return;
+            }
+            const int dir = leg.kind == SWITCH ? 1 : (ScrollX > leg.hi ? 1 : -1);
+            Walk(dir, keys, false);
+            break;
+        }
+        case CLIMB:  // jumping all the way through [lo, hi], up a stair
+        case DESCEND: {
+            const bool in = ScrollX >= leg.lo && ScrollX <= leg.hi;
+            Walk(leg.dir, keys, in && leg.kind == CLIMB, in && leg.kind == DESCEND);
+            break;
+        }
+    }
+}
+
+void OnFrame(uint32_t frame, void*) {
+    Play& p = g_Play;
+    for (int f = 0; f <= 24; ++f) {
+        if (f == SCENE_NONE || !StoryFlags[f]) continue;
+        bool seen = false;
+        for (int s : p.flagsSeen) seen |= s == f;
+        if (!seen) p.flagsSeen.push_back(f);
+    }
+    if (frame >= p.lastFrame || p.done || !p.fault.empty()) {
+        sys_PostMessage(SYS_MSG_CLOSE, 0);
+        return;
+    }
+    if (g_Frame != 3) {
+        if (frame > 10) p.fault = "left the game: mode " + std::to_string(g_Frame);
+        return;
+    }
+    if (MapState % 2 == 0) return;  // an exit or a scene: the next map is entered next frame
+    // The regular enemies' blows do not end the walk (this is about the story, and the
+    // ground is the world route's); the bosses' do: she fights them at her own strength.
+    if (!BossFight && Hero.life == HERO_NORMAL) Hero.hp = Hero.maxHp;
+    if (Hero.life == HERO_DEAD) {
+        p.fault = "she died on map " + std::to_string(MapState / 2);
+        return;
+    }
+    const Leg& leg = p.legs[p.leg];
+    const int32_t here = MapState / 2;
+    bool next = false;
+    if (leg.kind == DESCEND) {
+        next = Standing() && Hero.y >= HERO_GROUND_Y;  // down on the floor
+    } else if (leg.flag >= 0) {
+        next = StoryFlags[leg.flag] != 0 && (leg.kind != SWITCH || EventActive == 0);
+    } else if (p.leg + 1 < p.legs.size() && here == p.legs[p.leg + 1].map && here != leg.map) {
+        next = true;
+    }
+    if (next) {
+        ++p.leg;
+        p.legFrames = 0;
+        if (p.leg + 1 >= p.legs.size()) p.done = true;
+        return;
+    }
+    if (here != leg.map && !(leg.flag >= 0)) {
+        p.fault = "leg " + std::to_string(p.leg) + " on map " + std::to_string(leg.map) + " led to map " +
+                  std::to_string(here);
+        return;
+    }
+    if (++p.legFrames > kLegFrames)
+        p.fault = "lost on leg " + std::to_string(p.leg) + ", map " + std::to_string(here) + ": ScrollX " +
+                  std::to_string(ScrollX) + ", y " + std::to_string(Hero.y) + ", steps " +
+                  std::to_string(EventSteps[leg.flag >= 0 ? leg.flag : 0]);
+}
+
+// The first act, map by map: each scene plays where the player comes by.
+std::vector<Leg> FirstAct() {
+    return {
+        Cross(0, 1),
+        Cross(1, 1),
+        Cross(2, 1),
+        Cross(3, 1),  // the opening; scene 1's fight leads to map 4
+        Wait(4, 2),
+        Cross(4, -1),
+        Cross(5, 1),
+        Cross(6, 1),  // scene 2; on to the mountain
+        Cross(7, 1),  // scene 3's fight; she walks on
+        Cross(8, 1),
+        Cross(9, 1),  // scene 4
+        Wait(10, 5, 1),
+        Cross(10, -1),
+        Cross(9, -1),
+        Cross(8, -1),
+        Cross(7, -1),
+        Cross(6, -1),
+        Cross(5, -1),  // back to the first village
+        Wait(4, 6),
+        Cross(4, -1),
+        Cross(5, 1),
+        Cross(6, 1),
+        Cross(7, 1),
+        Cross(8, 1),
+        Cross(9, 1),
+        Cross(10, 1),
+        Cross(11, 1),  // scene 7's fight sends her to map 10
+        Wait(10, 8),
+        Cross(10, 1),
+        Cross(11, 1),
+        Cross(12, 1),
+        Cross(13, 1),
+        Cross(14, 1),
+        Cross(15, 1),
+        Cross(16, 1),
+        Cross(17, 1),  // up the stair at the end of map 17
+        Wait(18, 9),
+        Wait(15, 10),
+        Wait(18, 11),
+        Cross(18, 1),
+        Cross(19, 1),  // scenes 9-12
+        Cross(14, 1),
+        Wait(15, 13),
+        Wait(14, 14),  // scene 13 sends her back for 14
+        Cross(14, -1),
+        Door(13, -1396, -1372),
+        Cross(20, 1),
+        Cross(21, 1),
+        Cross(22, 1),
+        Cross(23, 1),
+        Cross(24, 1),
+        Cross(25, 1),
+        Cross(26, 1),
+        Cross(27, 1),
+        Cross(28, 1),  // 15 and 16
+        Switch(34, 17),
+        Cross(34, -1),
+        Climb(28, -1, -2400, -1400),  // the switch, the stair
+        Cross(35, 1),
+        Cross(36, -1),
+        Cross(35, -1),
+        Descend(28, 1, -2400, -1400),
+        Cross(28, -1),
+        Cross(27, -1),  // scene 18
+        Cross(26, -1),  // scene 19
+        Wait(37, 20),
+        Cross(37, 1),
+        Cross(38, 1),
+        Cross(39, 1),
+        Cross(40, 1),
+        Cross(41, 1),
+        Door(42, -3896, -3556),
+        Cross(44, -1),
+        Wait(26, 24),
+        Cross(26, 1),
+    };
+}
+
+TEST(StoryRoute, TheFirstActPlaysFromANewGameWithItsFlagsInOrder) {
+    const std::string dir = GameDirWithBuiltData();
+    ASSERT_FALSE(dir.empty());
+    g_Play = Play{};
+    g_Play.legs = FirstAct();
+    g_Play.lastFrame = 400000;
+    PrepareNewGameStart();
+    for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
+    HeadlessConfig c;
+    c.nullDevice = true;
+    c.frameHook = OnFrame;
+    c.keysHook = Steer;
+    headless_Configure(c);
+    GameMain(dir.c_str());
+
+    ASSERT_FALSE(headless_FatalShown()) << headless_FatalCaption() << ": " << headless_FatalText();
+    std::vector<int> want;
+    for (int f = 0; f <= 24; ++f)
+        if (f != SCENE_NONE) want.push_back(f);
+    std::string seen;
+    for (int f : g_Play.flagsSeen) seen += " " + std::to_string(f);
+    EXPECT_TRUE(g_Play.fault.empty()) << g_Play.fault << "\n  flags:" << seen;
+    EXPECT_EQ(g_Play.flagsSeen, want) << seen;
+}
+
+}  // namespace
