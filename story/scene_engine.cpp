@@ -97,7 +97,7 @@ PropRef PropOf(int32_t k, int prop) {
         TownsfolkFigure& f = TownsfolkTable[prop];
         return {&f.x, &f.y, &f.quad, float(TOWNSFOLK_SIZE)};
     }
-    Actor* boss = BossOf(SceneAt(k).bossRow);
+    Actor* boss = BossOf(SceneAt(k).propRow);
     if (!boss) return {nullptr, nullptr, nullptr, 0};
     const float w = boss->body.v[1].x - boss->body.v[0].x;
     return {&boss->x, &boss->y, &boss->body, w > 0 ? w : float(TOWNSFOLK_SIZE)};
@@ -108,7 +108,7 @@ void MoveProp(int32_t k, int prop, float dx) {
     if (!p.x) return;
     *p.x += dx;
     if (prop == SCENE_PROP_BOSS) {
-        Actor* boss = BossOf(SceneAt(k).bossRow);
+        Actor* boss = BossOf(SceneAt(k).propRow);
         boss->hitRect.left += dx;
         boss->hitRect.right += dx;
     }
@@ -339,8 +339,13 @@ void ApproachStep(int32_t k, const SceneStep& st) {
 }
 
 void PlaceStep(int32_t k, const SceneStep& st) {
+    // A character of the boss records that the map has not set up gets its figure first.
+    const int32_t row = SceneAt(k).propRow;
+    if (st.prop == SCENE_PROP_BOSS && BossOf(row) && BossOf(row)->body.v[1].x <= BossOf(row)->body.v[0].x)
+        SpawnBossFigure(row);
     PropRef p = PropOf(k, st.prop);
     if (p.x) {
+        if (st.prop == SCENE_PROP_BOSS) MoveProp(k, st.prop, float(st.a) - *p.x);
         *p.x = float(st.a);
         *p.y = float(st.b);
         if (st.prop < TOWNSFOLK_STORY_SLOTS) {
@@ -497,9 +502,9 @@ void DrawProps(const SceneInfo& s, const SceneScript& sc) {
         PlaceQuad(&f.quad, f.x + ScrollX, f.y);
         DrawQuad(&g_FiguresSheet, &f.quad);
     }
-    if (s.bossRow != SCENE_NO_ROW) {
-        Actor* boss = BossOf(s.bossRow);
-        if (boss && boss->x > HIDDEN_X / 2) DrawBoss(s.bossRow);
+    if (s.bossRow != SCENE_NO_ROW || (s.propRow != SCENE_NO_ROW && used[SCENE_PROP_BOSS])) {
+        Actor* boss = BossOf(s.propRow);
+        if (boss && boss->x > HIDDEN_X / 2) DrawBoss(s.propRow);
     }
 }
 

@@ -35,6 +35,7 @@ struct Row {
         s.map = int16_t(map);
         s.records = int16_t(records);
         s.bossRow = SCENE_NO_ROW;
+        s.propRow = SCENE_NO_ROW;
         s.face = -1;
         s.start = kNoEffects;
         s.end = kNoEffects;
@@ -47,8 +48,15 @@ struct Row {
     constexpr Row Fight(int row, int face, int track = 0) const {
         Row r = *this;
         r.s.bossRow = int8_t(row);
+        r.s.propRow = int8_t(row);
         r.s.face = int8_t(face);
         r.s.track = int8_t(track);
+        return r;
+    }
+    // A character of the boss records seen outside its fight.
+    constexpr Row Seen(int row) const {
+        Row r = *this;
+        r.s.propRow = int8_t(row);
         return r;
     }
     constexpr Row Ends(SceneFightEnd e) const {
@@ -194,7 +202,7 @@ constexpr SceneInfo kScenes[SCENE_COUNT] = {
     Row(14, 44).When(NotF(42)).When(F(13)).FadeIn().StartLook(1).s,
     Row(24, 29).Fight(5, 34).Pauses(3000).Late().s,
     Row(26, 30).When(NotF(24)).When(Lt(-1696)).s,
-    Row(34, 1).When(Le(-7308)).s,
+    Row(34, 2).When(Le(-7308)).s,
     Row(36, 1).Fight(6, 42).Pauses(3000).FadeIn().Late().s,
     Row(26, 47).When(NotF(24)).When(F(18)).When(Gt(-2740)).FadeOut().To(37).Scroll(-629).Look(1).Refill().s,
     Row(37, 19).FadeIn().StartLook(1).s,
@@ -215,8 +223,8 @@ constexpr SceneInfo kScenes[SCENE_COUNT] = {
     Row(55, 6).When(NotF(35)).When(F(34)).s,
     Row(50, 39).When(F(35)).When(Gt(-5500)).Mark(5).s,
     Row(18, 4).When(NotF(37)).When(F(9)).When(NotF(10), F(11)).When(F(36)).When(Le(-4900)).s,
-    Row(60, 34).When(NotF(41)).When(Lt(-3756)).Pauses(1000).FadeOut().To(61).Scroll(-600).P().s,
-    Row(61, 18).To(15).Y(0).Scroll(-3744).P().Facing(3).s,
+    Row(60, 34).When(NotF(41)).When(Lt(-3756)).Seen(19).Pauses(1000).FadeOut().To(61).Scroll(-600).P().s,
+    Row(61, 18).Seen(19).To(15).Y(0).Scroll(-3744).P().Facing(3).s,
     Row(14, 23).When(NotF(42)).When(F(39)).When(S(40), Gt(-4800)).Fight(11, 16).Pauses(3000).FadeOut().To(60).Y(224).Scroll(-3972).P().s,
     Row(60, 39).When(NotF(41)).When(F(40)).FadeIn().FadeOut().To(14).Y(288).Scroll(-2176).s,
     Row(14, 17).When(NotF(42)).When(F(41)).FadeIn().s,
@@ -237,7 +245,7 @@ constexpr SceneInfo kScenes[SCENE_COUNT] = {
     Row(109, 27).FadeIn().FadeOut().s,
     Row(112, 15).When(NotF(68)).When(NotF(67)).s,
     Row(123, 49).When(NotF(69)).When(Ge(-5276), S(59)).s,
-    Row(134, 8).When(Le(-2720)).s,
+    Row(134, 8).When(Le(-2720)).Seen(15).s,
     Row(141, 22).Fight(15, 59).Pauses(3000, 1000).DefeatPause().FadeOut().To(135).Track(36).s,
     Row(135, 20).When(F(61)).Fight(16, 71).Ends(FIGHT_PAIR).Pauses(3000, 1000).DefeatPause().FadeIn().FadeOut().To(135).Y(288).P().Look(2).s,
     Row(123, 12).When(NotF(69)).When(F(62)).FadeOut().To(113).Y(288).Scroll(-7264).s,

@@ -72,9 +72,11 @@ struct SceneEffects {
 
 struct SceneInfo {
     int16_t map;
-    int16_t records;     // dialogue lines (scene 17: one per variant)
+    int16_t records;     // dialogue lines (scene 17: its two variants' one line each)
     int16_t narrations;  // scene 0's narrated screens
     int8_t bossRow;      // gallery row of the fight, or SCENE_NO_ROW
+    int8_t propRow;      // the boss record the scene moves as its `boss` prop (the fight's, or
+                         // a character seen outside its fight), or SCENE_NO_ROW
     int8_t face;         // portrait on the panel during the fight
     int8_t track;        // boss track 0-2
     uint8_t fightEnd;

@@ -140,7 +140,7 @@ void Staging(const Ctx& ctx, int line, const std::string& body, const SceneInfo&
     } else {
         ctx.Fault(line, "unknown staging word '" + word + "'");
     }
-    if (prop == SCENE_PROP_BOSS && s.bossRow == SCENE_NO_ROW) ctx.Fault(line, "this scene has no boss");
+    if (prop == SCENE_PROP_BOSS && s.propRow == SCENE_NO_ROW) ctx.Fault(line, "this scene has no boss");
 }
 
 struct Pending {
