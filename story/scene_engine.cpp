@@ -330,11 +330,15 @@ void ApproachStep(int32_t k, const SceneStep& st) {
         return;
     }
     PlaceQuad(p.quad, *p.x + ScrollX, *p.y);
-    if (QuadsOverlap(p.quad, &Hero.body)) {
+    // It stops where it touches her, or, standing higher or lower than she does, where
+    // it stands over her: an approach never walks to and fro for ever.
+    const float left = *p.x + ScrollX, heroLeft = Hero.body.v[0].x, heroRight = Hero.body.v[1].x;
+    const bool over = left < heroRight && left + p.width > heroLeft;
+    if (QuadsOverlap(p.quad, &Hero.body) || over) {
         EndAutoStep(k, true);
         return;
     }
-    const bool right = *p.x + ScrollX < HERO_SCREEN_X;
+    const bool right = left < HERO_SCREEN_X;
     MoveProp(k, st.prop, right ? PROP_SPEED : -PROP_SPEED);
 }
 

@@ -17,6 +17,7 @@
 #include "render/game_textures.h"
 #include "sound/music.h"
 #include "story/scene_engine.h"
+#include "story/townsfolk.h"
 #include "world_game_start.h"
 #include "world_test_device.h"
 
@@ -173,6 +174,29 @@ TEST_F(SceneEngine, TheOpeningFadeStartsFromTheCountTheLastRunLeftAcrossAGameOve
         }
         EXPECT_EQ(n, c.frames) << "left at " << c.left;
     }
+}
+
+// A figure placed higher than she stands walks over to her and stops there; it does not
+// pace to and fro looking for a touch it cannot make.
+TEST_F(SceneEngine, AnApproachEndsAboveHerWhenItCannotTouchHer) {
+    SceneStep place = S(STEP_PLACE, 900, 96);
+    place.prop = 3;
+    place.c = 5;
+    SceneStep approach = S(STEP_APPROACH);
+    approach.prop = 3;
+    Fixture f({place, approach, S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    EnterFadeMap();  // she stands at world x 600
+    int frames = 0;
+    while (EventSteps[FADE_SCENE] < 2 && frames < 1000) {
+        RunInGameFrame();
+        ++frames;
+    }
+    ASSERT_EQ(EventSteps[FADE_SCENE], 2);
+    const float screenX = TownsfolkTable[3].x + ScrollX;
+    EXPECT_LT(screenX, HERO_SCREEN_X + 64);
+    EXPECT_GT(screenX, HERO_SCREEN_X - 64);
+    EXPECT_EQ(TownsfolkTable[3].y, 96);
 }
 
 // Scene 3 (map 7) completes late: after its fight it keeps its track, restarting it every
