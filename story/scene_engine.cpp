@@ -488,6 +488,14 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
     }
 }
 
+// Rules of single scenes that hold on every frame of a stretch of the scene.
+void FrameHook(int32_t k) {
+    // Scene 61: from its third step on, the hall's west wall (column 10, rows 7-10) stands.
+    if (k == 61 && EventSteps[k] >= 2) {
+        for (int row = 7; row <= 10; ++row) CollisionGrid[row][10] = 27;
+    }
+}
+
 bool InNarration(int32_t k, const SceneScript& sc) {
     const int32_t step = EventSteps[k];
     return step >= 0 && step < sc.stepCount && sc.steps[step].kind == STEP_NARRATION;
@@ -544,6 +552,7 @@ void RunScene(int32_t k) {
     const bool onLine =
         stepBefore >= 0 && stepBefore < sc.stepCount && sc.steps[stepBefore].kind == STEP_LINE;
     const int overlay = DoStep(k, s, sc);
+    FrameHook(k);
     // 3. The props, while the scene holds the world and she stands unhurt.
     if (EventActive && Hero.life == 0 && !Hero.pauseFlash) {
         Hero.fall.jumpRequest = 0;

@@ -301,6 +301,76 @@ TEST_F(SceneEngine, TheUnlosableFightSparesHer) {
     EXPECT_EQ(Hero.hp, Hero.maxHp);  // refilled by the final step
 }
 
+// The final steps' effects that the table's columns and the single scenes' rules give.
+TEST_F(SceneEngine, FinalStepsApplyTheirEndEffects) {
+    Fixture f({S(STEP_LINE, 0), S(STEP_FINAL)});
+    struct Case {
+        int32_t scene;
+        int cards;  // cards found before the step
+        int32_t mapState, frame, loadData, track;
+        float scroll, y;
+    } cases[] = {
+        {67, 10, 224, 3, 10, -1, -5940, 288},  // every card: on to map 112
+        {67, 9, 1, 9, 0, -1, -300, 288},       // fewer: the ending
+        {44, 0, 136, 3, 0, 9999, -5444, -64}, {36, 0, 1, 3, 5, -1, -300, 288},
+        {64, 0, 284, 3, 0, -1, -64, 160},  // her height kept
+        {75, 0, 1, 9, 0, -1, -300, 288},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SceneScripts[c.scene] = &f.script;
+        for (int i = 0; i < CARD_COUNT; ++i) CardFlags[i] = i < c.cards;
+        MapState = 1;
+        ScrollX = -300;
+        g_LoadData = 0;
+        g_CurrentTrack = 5;
+        PlaceHero(c.scene == 64 ? 160 : 288);
+        EventSteps[c.scene] = 1;
+        RunScene(c.scene);
+        EXPECT_EQ(StoryFlags[c.scene], 1) << c.scene;
+        EXPECT_EQ(MapState, c.mapState) << c.scene;
+        EXPECT_EQ(g_Frame, c.frame) << c.scene;
+        EXPECT_EQ(g_LoadData, c.loadData) << c.scene;
+        EXPECT_EQ(g_CurrentTrack, c.track < 0 ? 5 : c.track) << c.scene;
+        EXPECT_EQ(ScrollX, c.scroll) << c.scene;
+        EXPECT_EQ(Hero.y, c.y) << c.scene;
+        EXPECT_EQ(EventActive, 0) << c.scene;
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(SceneEngine, SingleScenesChangeTheirCellsAndFigures) {
+    Fixture f({S(STEP_LINE, 0), S(STEP_LINE, 1), S(STEP_LINE, 2), S(STEP_FINAL)});
+    // Scene 61: the wall stands from the third step on.
+    SceneScripts[61] = &f.script;
+    CollisionGrid[8][10] = 0;
+    EventSteps[61] = 1;
+    RunScene(61);
+    EXPECT_EQ(CollisionGrid[8][10], 0);
+    EventSteps[61] = 2;
+    RunScene(61);
+    for (int row = 7; row <= 10; ++row) EXPECT_EQ(CollisionGrid[row][10], 27) << row;
+    // Scene 21 opens the gate; scene 16 leaves a villager in the street; scene 62 sends
+    // her to where slot 0's figure stands, in costume 2.
+    SceneScripts[21] = SceneScripts[16] = SceneScripts[62] = &f.script;
+    DecorGrid[9][51] = DecorGrid[10][52] = 7;
+    EventSteps[21] = 3;
+    RunScene(21);
+    EXPECT_EQ(DecorGrid[9][51], 0);
+    EXPECT_EQ(DecorGrid[10][52], 0);
+    EventSteps[16] = 3;
+    RunScene(16);
+    EXPECT_EQ(TownsfolkTable[0].x, 2396);
+    EXPECT_EQ(TownsfolkTable[0].y, 288);
+    TownsfolkTable[0].x = 4000;
+    EventSteps[62] = 3;
+    RunScene(62);
+    EXPECT_EQ(ScrollX, -3700);  // the figure at screen x 300, where she stands
+    EXPECT_EQ(MapState, 270);
+    EXPECT_EQ(Hero.costume, 2);
+}
+
 // A pause holds the frame: the clock runs on by the pause while one frame, one input
 // read and one picture pass.
 uint32_t g_PauseClock[64];
