@@ -22,12 +22,13 @@
 
 namespace {
 
-enum LegKind { CROSS, DOOR, SWITCH, WAIT, CLIMB, DESCEND };
+enum LegKind { CROSS, DOOR, SWITCH, WAIT, CLIMB, DESCEND, REACH };
 
 // One leg on `map`: cross it towards `dir` until she is on the next leg's map; go up at a
 // door in [lo, hi]; work the switch until flag `flag` is set; stand while the map's scene
-// plays until flag `flag` is set; cross it jumping all the way through [lo, hi]; or walk
-// without a jump there until she stands on the floor.
+// plays until flag `flag` is set; cross it jumping all the way through [lo, hi]; walk
+// without a jump there until she stands on the floor; or walk until the camera has passed
+// `lo` with the world hers again.
 struct Leg {
     int32_t map;
     LegKind kind;
@@ -53,6 +54,9 @@ Leg Climb(int map, int dir, float lo, float hi) {
 Leg Descend(int map, int dir, float lo, float hi) {
     return Leg{map, DESCEND, dir, -1, lo, hi};
 }
+Leg Reach(int map, int dir, float scroll) {
+    return Leg{map, REACH, dir, -1, scroll, scroll};
+}
 
 struct Play {
     std::vector<Leg> legs;
@@ -63,7 +67,11 @@ struct Play {
     bool jumpHeld = false, xHeld = false, zHeld = false;
     bool done = false;
     std::string fault;
-    std::vector<int> flagsSeen;  // story flags 0-24 in the order they were set
+    std::vector<int> flagsSeen;  // story flags of the act in the order they were set
+    std::vector<int> marks;      // the progress mark on the frame each of them was set
+    int firstFlag = 0, lastFlag = 24;
+    int32_t startMap = -1;  // -1: a new game; else the map entered with the earlier flags set
+    float startScroll = 0;
     uint32_t lastFrame = 0;
 };
 Play g_Play;
@@ -151,6 +159,7 @@ void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
             Walk(leg.dir, keys, false);
             break;
         case WAIT:
+        case REACH:
             Walk(leg.dir, keys, false);
             break;
         case SWITCH:
@@ -175,11 +184,23 @@ void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
 
 void OnFrame(uint32_t frame, void*) {
     Play& p = g_Play;
-    for (int f = 0; f <= 24; ++f) {
+    if (p.startMap >= 0 && frame <= 5) {  // the end of the earlier acts, once the game runs
+        if (frame < 5) return;
+        FinishTheOpening();
+        for (int f = 0; f < p.firstFlag; ++f) StoryFlags[f] = 1;
+        MapState = 2 * p.startMap;
+        ScrollX = p.startScroll;
+        PlaceHero(HERO_GROUND_Y);
+        return;
+    }
+    for (int f = p.firstFlag; f <= p.lastFlag; ++f) {
         if (f == SCENE_NONE || !StoryFlags[f]) continue;
         bool seen = false;
         for (int s : p.flagsSeen) seen |= s == f;
-        if (!seen) p.flagsSeen.push_back(f);
+        if (!seen) {
+            p.flagsSeen.push_back(f);
+            p.marks.push_back(g_LoadData);
+        }
     }
     if (frame >= p.lastFrame || p.done || !p.fault.empty()) {
         sys_PostMessage(SYS_MSG_CLOSE, 0);
@@ -202,15 +223,19 @@ void OnFrame(uint32_t frame, void*) {
     bool next = false;
     if (leg.kind == DESCEND) {
         next = Standing() && Hero.y >= HERO_GROUND_Y;  // down on the floor
+    } else if (leg.kind == REACH) {
+        next = !EventActive && !BossFight && (leg.dir > 0 ? ScrollX <= leg.lo : ScrollX >= leg.lo);
     } else if (leg.flag >= 0) {
-        next = StoryFlags[leg.flag] != 0 && (leg.kind != SWITCH || EventActive == 0);
+        // The scene's flag, and she stands where the next leg begins.
+        const bool there = p.leg + 1 >= p.legs.size() || here == p.legs[p.leg + 1].map;
+        next = StoryFlags[leg.flag] != 0 && there && (leg.kind != SWITCH || EventActive == 0);
     } else if (p.leg + 1 < p.legs.size() && here == p.legs[p.leg + 1].map && here != leg.map) {
         next = true;
     }
     if (next) {
-        ++p.leg;
+        p.done = p.leg + 1 >= p.legs.size();  // the last leg is the act's last scene
+        if (!p.done) ++p.leg;
         p.legFrames = 0;
-        if (p.leg + 1 >= p.legs.size()) p.done = true;
         return;
     }
     if (here != leg.map && !(leg.flag >= 0)) {
@@ -301,16 +326,142 @@ std::vector<Leg> FirstAct() {
         Door(42, -3896, -3556),
         Cross(44, -1),
         Wait(26, 24),
-        Cross(26, 1),
     };
 }
 
-TEST(StoryRoute, TheFirstActPlaysFromANewGameWithItsFlagsInOrder) {
+// The second act, from where the first ends (map 26, after scene 24).
+std::vector<Leg> SecondAct() {
+    return {
+        // East through the pass to the bridge: scene 25's fight; back west for scene 26.
+        Door(26, -2896, -2872),
+        Cross(45, 1),
+        Cross(46, 1),
+        Cross(44, 1),
+        Cross(42, 1),
+        Cross(43, 1),
+        Cross(47, 1),
+        Cross(48, 1),
+        Cross(49, 1),
+        Cross(50, 1),
+        Reach(51, 1, -2800),
+        Wait(51, 25, -1),
+        Cross(50, 1),
+        Cross(51, 1),
+        Cross(52, 1),
+        // Scenes 27 and 28, and the way back east for 29 and 30.
+        Cross(53, 1),
+        Wait(44, 28),
+        Cross(44, 1),
+        Cross(42, 1),
+        Cross(43, 1),
+        Cross(47, 1),
+        Cross(48, 1),
+        Cross(49, 1),
+        Cross(50, 1),
+        Cross(51, 1),
+        Cross(52, 1),
+        Cross(53, 1),
+        // Scenes 31-35 on the mountain.
+        Wait(54, 31),
+        Wait(53, 32),
+        Wait(55, 33),
+        Cross(55, 1),
+        Cross(56, 1),
+        Wait(57, 34, 1),
+        Cross(57, -1),
+        Cross(56, -1),
+        Wait(55, 35),
+        Cross(55, -1),
+        Cross(54, -1),
+        Cross(53, -1),
+        Cross(52, -1),
+        Cross(51, -1),
+        Wait(50, 36, -1),
+        // Back to the castle of map 18 for scene 37, then up through the wall for 38 and 39.
+        Cross(50, -1),
+        Cross(49, -1),
+        Cross(48, -1),
+        Cross(47, -1),
+        Cross(43, -1),
+        Door(42, -3896, -3556),
+        Cross(44, -1),
+        Cross(46, -1),
+        Cross(45, -1),
+        Cross(26, -1),
+        Cross(25, -1),
+        Cross(24, -1),
+        Cross(23, -1),
+        Cross(22, -1),
+        Cross(21, -1),
+        Cross(20, -1),
+        Cross(13, 1),
+        Cross(14, 1),
+        Cross(15, 1),
+        Cross(16, 1),
+        Cross(17, 1),
+        Wait(18, 37, 1),
+        Door(18, -6896, -6744),
+        Climb(58, 1, -7400, -6900),
+        Climb(59, -1, -600, 0),
+        Cross(60, 1),
+        Wait(61, 39),
+        // Scenes 40-43 in the castle town.
+        Cross(15, -1),
+        Wait(14, 40, -1),
+        Wait(60, 41),
+        Wait(14, 42),
+        Door(14, -2128, -2072),
+        Wait(62, 43),
+        // East to the tengu's roof (44), and scenes 45 and 46.
+        Cross(62, 1),
+        Cross(63, 1),
+        Cross(64, 1),
+        Cross(65, 1),
+        Cross(66, 1),
+        Cross(67, 1),
+        Cross(68, 1),
+        Cross(69, 1),
+        Cross(70, 1),
+        Cross(71, -1),
+        Cross(72, 1),
+        Wait(73, 44),
+        Wait(68, 45),
+        Wait(72, 46),
+        // On to the post town (47), the castle town (48) and the thunder oni (49, 50).
+        Cross(72, -1),
+        Cross(71, 1),
+        Cross(70, -1),
+        Cross(69, -1),
+        Cross(68, -1),
+        Door(67, -4620, -4508),
+        Cross(74, 1),
+        Cross(75, 1),
+        Wait(76, 47, 1),
+        Cross(76, 1),
+        Cross(77, 1),
+        Cross(78, 1),
+        Cross(79, 1),
+        Cross(80, 1),
+        Cross(81, 1),
+        Cross(82, 1),
+        Cross(83, 1),
+        Wait(99, 49, 1),
+        Wait(79, 50),
+    };
+}
+
+// Plays the act's legs and compares the flags it set with first..last (less flag 22,
+// which an exit sets).
+void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int firstFlag, int lastFlag) {
     const std::string dir = GameDirWithBuiltData();
     ASSERT_FALSE(dir.empty());
     g_Play = Play{};
-    g_Play.legs = FirstAct();
-    g_Play.lastFrame = 400000;
+    g_Play.legs = std::move(legs);
+    g_Play.lastFrame = 600000;
+    g_Play.startMap = startMap;
+    g_Play.startScroll = startScroll;
+    g_Play.firstFlag = firstFlag;
+    g_Play.lastFlag = lastFlag;
     PrepareNewGameStart();
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
     HeadlessConfig c;
@@ -322,12 +473,25 @@ TEST(StoryRoute, TheFirstActPlaysFromANewGameWithItsFlagsInOrder) {
 
     ASSERT_FALSE(headless_FatalShown()) << headless_FatalCaption() << ": " << headless_FatalText();
     std::vector<int> want;
-    for (int f = 0; f <= 24; ++f)
+    for (int f = firstFlag; f <= lastFlag; ++f)
         if (f != SCENE_NONE) want.push_back(f);
     std::string seen;
     for (int f : g_Play.flagsSeen) seen += " " + std::to_string(f);
     EXPECT_TRUE(g_Play.fault.empty()) << g_Play.fault << "\n  flags:" << seen;
     EXPECT_EQ(g_Play.flagsSeen, want) << seen;
+}
+
+TEST(StoryRoute, TheFirstActPlaysFromANewGameWithItsFlagsInOrder) {
+    PlayAct(FirstAct(), -1, 0, 0, 24);
+}
+
+TEST(StoryRoute, TheSecondActPlaysOnWithItsFlagsInOrder) {
+    PlayAct(SecondAct(), 26, -2056, 25, 50);
+    // Scene 36 sets the progress mark 5, scene 50 the mark 8.
+    ASSERT_EQ(g_Play.marks.size(), 26u);
+    EXPECT_EQ(g_Play.marks[36 - 25], 5);
+    EXPECT_EQ(g_Play.marks[35 - 25], 0);
+    EXPECT_EQ(g_Play.marks.back(), 8);
 }
 
 }  // namespace
