@@ -4,6 +4,7 @@
 // flags come up in the order of the scenes. The regular enemies' blows are healed (the
 // walk is the world route test's); the bosses' are not.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,13 @@ struct Leg {
     int dir = 0;
     int flag = -1;
     float lo = 0, hi = 0;
+    float doorY = -1000;  // the height a door wants, or any
 };
 Leg Cross(int map, int dir) {
     return Leg{map, CROSS, dir};
 }
-Leg Door(int map, float lo, float hi) {
-    return Leg{map, DOOR, 0, -1, lo, hi};
+Leg Door(int map, float lo, float hi, float y = -1000) {
+    return Leg{map, DOOR, 0, -1, lo, hi, y};
 }
 Leg Wait(int map, int flag, int dir = 0) {
     return Leg{map, WAIT, dir, flag};
@@ -64,6 +66,8 @@ struct Play {
     uint32_t legFrames = 0;
     float lastScroll = 0;
     int stuck = 0;
+    int retreat = 0;  // frames left of backing off
+    int tries = 0;    // times she has backed off on this leg
     bool jumpHeld = false, xHeld = false, zHeld = false;
     bool done = false;
     std::string fault;
@@ -71,6 +75,10 @@ struct Play {
     std::vector<int> marks;      // the progress mark on the frame each of them was set
     int firstFlag = 0, lastFlag = 24;
     int32_t startMap = -1;  // -1: a new game; else the map entered with the earlier flags set
+    int cards = 0;          // hanafuda cards found at the start
+    bool careful = false;   // every leg is a careful one
+    int32_t startMark = 0;  // the progress mark the earlier acts left
+    bool endedInEnding = false;
     float startScroll = 0;
     uint32_t lastFrame = 0;
 };
@@ -108,8 +116,32 @@ void Tap(uint8_t vk, bool* held, std::vector<uint8_t>* keys) {
     *held = !*held;
 }
 
+// Nothing solid just under her feet at that screen column: a step down or a pit.
+bool DropAt(float screenX) {
+    return CollisionCellAt(screenX, Hero.y + 72) == 0;
+}
+
+// A wall at her body's height within `reach` pixels ahead.
+bool WallWithin(int dir, float reach) {
+    for (float d = 8; d <= reach; d += 8)
+        if (WallAt(dir > 0 ? 335.0f + d : 329.0f - d)) return true;
+    return false;
+}
+
 void Walk(int dir, std::vector<uint8_t>* keys, bool jumpAnyway, bool noJump = false) {
     Play& p = g_Play;
+    // Stuck for long at a wall too high from where she stands: she backs off a little,
+    // onto higher ground if there is some, and tries again.
+    // On rocky ground she backs off from a wall too high and leaps from the edge.
+    const bool careful = p.careful;
+    if (p.retreat > 0) {
+        --p.retreat;
+        dir = -dir;
+    } else if (careful && p.stuck >= 30) {
+        p.stuck = 0;
+        p.retreat = 24;
+        ++p.tries;
+    }
     const float ahead = dir >= 0 ? 335.0f + 24 : 329.0f - 24;
     const float edge = dir >= 0 ? 335.0f + 2 : 329.0f - 2;
     // In the air towards a pit with ground under her now: she stops pushing on, to land.
@@ -118,8 +150,11 @@ void Walk(int dir, std::vector<uint8_t>* keys, bool jumpAnyway, bool noJump = fa
     const bool blocked = p.lastScroll == ScrollX;
     p.stuck = blocked && dir != 0 ? p.stuck + 1 : 0;
     p.lastScroll = ScrollX;
-    const bool jump = Standing() && (jumpAnyway || p.stuck >= 2 ||
-                                     (dir != 0 && (WallAt(edge + (dir >= 0 ? 6 : -6)) || PitAt(edge))));
+    // She jumps at a wall and over a pit; once a wall has turned her back, also off a step
+    // down towards the wall, for the run-up.
+    const bool wall = WallAt(edge + (dir >= 0 ? 6 : -6));
+    const bool leap = PitAt(edge) || (p.tries > 0 && DropAt(edge) && WallWithin(dir, 96));
+    const bool jump = Standing() && (jumpAnyway || p.stuck >= 2 || (dir != 0 && (wall || leap)));
     if (jump && !p.jumpHeld && !noJump) keys->push_back(VK_C);
     p.jumpHeld = jump && !p.jumpHeld;
 }
@@ -166,6 +201,16 @@ void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
         case DOOR: {
             const bool in = ScrollX >= leg.lo && ScrollX <= leg.hi;
             if (leg.kind == SWITCH ? ScrollX <= -7308 : in) {
+                // A door at a height: up onto the step it stands on first.
+                const bool level = leg.doorY < -999 || std::fabs(Hero.y - leg.doorY) < 0.5f;
+                if (!level) {
+                    // Below it: a jump up; above it: she walks on off the ledge.
+                    if (Hero.y > leg.doorY)
+                        Walk(0, keys, true);
+                    else
+                        Walk(1, keys, false, true);
+                    return;
+                }
                 if (Standing()) Tap(VK_UP, &p.xHeld, keys);
                 return;
             }
@@ -188,6 +233,8 @@ void OnFrame(uint32_t frame, void*) {
         if (frame < 5) return;
         FinishTheOpening();
         for (int f = 0; f < p.firstFlag; ++f) StoryFlags[f] = 1;
+        for (int i = 0; i < CARD_COUNT; ++i) CardFlags[i] = i < p.cards;
+        g_LoadData = p.startMark;
         MapState = 2 * p.startMap;
         ScrollX = p.startScroll;
         PlaceHero(HERO_GROUND_Y);
@@ -207,13 +254,19 @@ void OnFrame(uint32_t frame, void*) {
         return;
     }
     if (g_Frame != 3) {
+        const Leg& last = p.legs.back();
+        p.endedInEnding = g_Frame == 9 || g_Frame == 10;
+        if (p.endedInEnding && p.leg + 1 == p.legs.size() && last.flag >= 0 && StoryFlags[last.flag]) {
+            p.done = true;  // the story's end: the ending has the screen
+            return;
+        }
         if (frame > 10) p.fault = "left the game: mode " + std::to_string(g_Frame);
         return;
     }
     if (MapState % 2 == 0) return;  // an exit or a scene: the next map is entered next frame
     // The regular enemies' blows do not end the walk (this is about the story, and the
     // ground is the world route's); the bosses' do: she fights them at her own strength.
-    if (!BossFight && Hero.life == HERO_NORMAL) Hero.hp = Hero.maxHp;
+    if (!BossFight && (Hero.life == HERO_NORMAL || Hero.life == HERO_HURT)) Hero.hp = Hero.maxHp;
     if (Hero.life == HERO_DEAD) {
         p.fault = "she died on map " + std::to_string(MapState / 2);
         return;
@@ -236,6 +289,7 @@ void OnFrame(uint32_t frame, void*) {
         p.done = p.leg + 1 >= p.legs.size();  // the last leg is the act's last scene
         if (!p.done) ++p.leg;
         p.legFrames = 0;
+        p.tries = 0;
         return;
     }
     if (here != leg.map && !(leg.flag >= 0)) {
@@ -450,9 +504,113 @@ std::vector<Leg> SecondAct() {
     };
 }
 
+// The third act, from where the second ends (map 79, after scene 50), with all ten cards.
+std::vector<Leg> ThirdAct() {
+    return {
+        // West through the post town's shrine door to the fox shrine (51-54).
+        Cross(79, -1),
+        Cross(78, -1),
+        Cross(77, -1),
+        Door(76, -2188, -2068, 256),
+        Cross(100, -1),
+        Cross(101, -1),
+        Cross(102, -1),
+        Wait(103, 51, -1),
+        Cross(103, -1),
+        Cross(104, -1),
+        Wait(105, 52, -1),
+        Wait(105, 53, -1),
+        Wait(106, 54),
+        // Scenes 55-58: the mirror room, the weavers' village.
+        Cross(106, -1),
+        Cross(107, -1),
+        Cross(108, -1),
+        Wait(61, 56),
+        Wait(109, 57),
+        Cross(109, -1),
+        Cross(108, -1),
+        Cross(110, -1),
+        Cross(111, -1),
+        Wait(112, 58),
+        // Scenes 59-62: the hidden village, the castle town, the general and the pearl.
+        Cross(112, -1),
+        Cross(114, -1),
+        Cross(115, -1),
+        Cross(119, -1),
+        Cross(120, -1),
+        Cross(121, -1),
+        Cross(122, -1),
+        Wait(123, 59, -1),
+        Door(123, -3156, -3028, 288),
+        Door(126, -6776, -6712, 288),
+        Cross(128, 1),
+        Wait(134, 60, 1),
+        Cross(134, 1),
+        Cross(135, 1),
+        Cross(136, 1),
+        Cross(137, -1),
+        Cross(138, 1),
+        Cross(139, -1),
+        Cross(140, 1),
+        Wait(141, 61),
+        Wait(135, 62),
+        // Scenes 63-67: back to the village, the gate of the dead.
+        Cross(135, -1),
+        Cross(134, -1),
+        Cross(128, -1),
+        Cross(126, -1),
+        Wait(123, 63),
+        Wait(113, 64),
+        Door(142, -5840, -5720, 224),
+        Door(144, -4184, -4088, 256),
+        Cross(146, 1),
+        Wait(147, 65, 1),
+        Wait(123, 66),
+        Cross(123, 1),
+        Door(122, -3476, -3380, 256),
+        Cross(121, 1),
+        Cross(120, 1),
+        Cross(119, 1),
+        Door(115, -1644, -1404, 288),
+        Cross(114, 1),
+        Cross(112, 1),
+        Cross(113, 1),
+        Door(142, -5840, -5720, 224),
+        Door(144, -4184, -4088, 256),
+        Cross(146, 1),
+        Wait(147, 67),
+        // With every card: scenes 68-70.
+        Wait(112, 68),
+        Cross(112, -1),
+        Cross(114, -1),
+        Cross(115, -1),
+        Cross(119, -1),
+        Cross(120, -1),
+        Cross(121, -1),
+        Cross(122, -1),
+        Wait(123, 69, -1),
+        Door(123, -3156, -3028, 288),
+        Door(126, -6776, -6712, 288),
+        Cross(128, 1),
+        Cross(134, 1),
+        Cross(135, 1),
+        Cross(136, 1),
+        Cross(137, -1),
+        Cross(138, 1),
+        Cross(139, -1),
+        Wait(140, 70, 1),
+    };
+}
+
+// The mountain god's castle (71-74) and the end (75), from its first hall.
+std::vector<Leg> LastCastle() {
+    return {Wait(160, 71), Wait(161, 72), Wait(162, 73), Wait(161, 74), Wait(140, 75)};
+}
+
 // Plays the act's legs and compares the flags it set with first..last (less flag 22,
 // which an exit sets).
-void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int firstFlag, int lastFlag) {
+void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int firstFlag, int lastFlag,
+             int cards = 0, bool careful = false) {
     const std::string dir = GameDirWithBuiltData();
     ASSERT_FALSE(dir.empty());
     g_Play = Play{};
@@ -462,8 +620,12 @@ void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int fir
     g_Play.startScroll = startScroll;
     g_Play.firstFlag = firstFlag;
     g_Play.lastFlag = lastFlag;
+    g_Play.cards = cards;
+    g_Play.careful = careful;
+    g_Play.startMark = firstFlag > 50 ? 8 : firstFlag > 36 ? 5 : 0;
     PrepareNewGameStart();
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
+    std::srand(1);  // the enemies' and blows' dice, the same every run
     HeadlessConfig c;
     c.nullDevice = true;
     c.frameHook = OnFrame;
@@ -483,6 +645,24 @@ void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int fir
 
 TEST(StoryRoute, TheFirstActPlaysFromANewGameWithItsFlagsInOrder) {
     PlayAct(FirstAct(), -1, 0, 0, 24);
+}
+
+TEST(StoryRoute, TheThirdActPlaysOnWithEveryCard) {
+    PlayAct(ThirdAct(), 79, -1140, 51, 70, CARD_COUNT, true);  // the rocky last act
+    ASSERT_EQ(g_Play.marks.size(), 20u);
+    EXPECT_EQ(g_Play.marks[67 - 51], 10);  // the last fight won with every card
+    EXPECT_EQ(g_Play.marks[66 - 51], 8);
+}
+
+TEST(StoryRoute, TheLastCastleEndsInTheEnding) {
+    PlayAct(LastCastle(), 160, -64, 71, 75, CARD_COUNT);
+    EXPECT_TRUE(g_Play.endedInEnding);
+}
+
+// Nine cards: the last fight ends the game.
+TEST(StoryRoute, WithNineCardsTheLastFightEndsTheGame) {
+    PlayAct({Wait(147, 67)}, 147, -64, 67, 67, CARD_COUNT - 1);
+    EXPECT_TRUE(g_Play.endedInEnding);
 }
 
 TEST(StoryRoute, TheSecondActPlaysOnWithItsFlagsInOrder) {
