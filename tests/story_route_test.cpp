@@ -159,25 +159,48 @@ void Walk(int dir, std::vector<uint8_t>* keys, bool jumpAnyway, bool noJump = fa
     p.jumpHeld = jump && !p.jumpHeld;
 }
 
-// Close in, strike, and guard while the boss's strike is out.
-void Fight(Actor* boss, std::vector<uint8_t>* keys) {
-    Play& p = g_Play;
+// Close in and strike between the boss's attacks; guard a live attack close by while her
+// stamina lasts, else step away; keep her distance while it winds up.
+void Fight(Actor* boss, std::vector<uint8_t>* keys, uint32_t frame) {
+    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) / 2;
     const float bossMid = (boss->hitRect.left + boss->hitRect.right) / 2;
-    const float dx = bossMid - (HERO_SCREEN_X + 32);
-    const int toward = dx > 0 ? 1 : -1;
-    if (boss->effectOn[0] && std::fabs(dx) < 260) {
-        keys->push_back(VK_DOWN);
+    const bool bossRight = bossMid > heroMid;
+    const float gap =
+        bossRight ? boss->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - boss->hitRect.right;
+    const bool facing = (Hero.facing == 2) == bossRight;
+    const bool live = boss->effectOn[0] || boss->effectOn[1] || boss->effectOn[2] || boss->effectOn[3];
+    const uint8_t toward = bossRight ? VK_RIGHT : VK_LEFT, away = bossRight ? VK_LEFT : VK_RIGHT;
+    if (live && gap < 200) {
+        const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
+        if (canGuard)
+            keys->push_back(VK_DOWN);
+        else if (Hero.state == HERO_CONTROL)
+            keys->push_back(away);
         return;
     }
-    if (std::fabs(dx) > 70) {
-        Walk(toward, keys, false);
+    const bool windingUp = boss->state == 1 && boss->hitTimer == 0;
+    if (windingUp) {
+        if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(away);
         return;
     }
-    if ((toward > 0) != (Hero.facing == 2)) keys->push_back(toward > 0 ? VK_RIGHT : VK_LEFT);
-    Tap(VK_Z, &p.zHeld, keys);
+    if (gap < -2 && !Hero.effectOn[0]) {  // inside it her sword passes in front of it
+        keys->push_back(away);
+        return;
+    }
+    if (gap > 48 || !facing) {
+        keys->push_back(toward);
+        return;
+    }
+    if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;  // stamina kept for a guard
+    if (frame % 48 < 40) keys->push_back(VK_Z);                   // a chain, let go now and then
 }
 
-void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
+// The level a player has reached by each boss fight (the gallery's fight levels): the route
+// walks past the regular enemies, so before a fight she is brought up to it.
+constexpr int kFightLevel[21] = {6,  8,  10, 30, 15, 20, 25, 28, 30, 34, 34,
+                                 40, 45, 50, 50, 55, 55, 58, 62, 90, 100};
+
+void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     Play& p = g_Play;
     if (p.done || !p.fault.empty() || g_Frame != 3 || MapState % 2 == 0) return;
     if (EventActive && !MenuOpen) {  // a scene has the screen: each line gets its own press
@@ -185,7 +208,7 @@ void Steer(uint32_t, std::vector<uint8_t>* keys, void*) {
         return;
     }
     if (BossFight) {
-        if (Actor* boss = FightingBoss()) Fight(boss, keys);
+        if (Actor* boss = FightingBoss()) Fight(boss, keys, frame);
         return;
     }
     const Leg& leg = p.legs[p.leg];
@@ -267,6 +290,13 @@ void OnFrame(uint32_t frame, void*) {
     // The regular enemies' blows do not end the walk (this is about the story, and the
     // ground is the world route's); the bosses' do: she fights them at her own strength.
     if (!BossFight && (Hero.life == HERO_NORMAL || Hero.life == HERO_HURT)) Hero.hp = Hero.maxHp;
+    if (BossFight) {
+        for (int k = 0; k < SCENE_COUNT; ++k) {
+            const SceneInfo& s = SceneAt(k);
+            if (s.map != MapState / 2 || s.bossRow == SCENE_NO_ROW || StoryFlags[k]) continue;
+            while (Hero.level < kFightLevel[s.bossRow] && Hero.level < HERO_MAX_LEVEL) LevelUp();
+        }
+    }
     if (Hero.life == HERO_DEAD) {
         p.fault = "she died on map " + std::to_string(MapState / 2);
         return;
