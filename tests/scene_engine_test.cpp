@@ -3,6 +3,9 @@
 // the boss track's wall-clock restart, and map 34's switch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/ingame_frame.h"
@@ -15,6 +18,7 @@
 #include "menus/new_game.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
+#include "runner_util.h"
 #include "sound/music.h"
 #include "story/scene_engine.h"
 #include "story/townsfolk.h"
@@ -412,6 +416,39 @@ TEST(ScenePause, APausePresentsNothingAndReadsNoInput) {
         }
     }
     EXPECT_EQ(paused, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A fresh program: scene 2's opening fade-in starts from 255 and lasts 255 frames; scene
+// 41's starts from 0 and ends on its first frame.
+TEST(SceneStart, TheOpeningFadesStartFromTheTableValuesInAFreshProgram) {
+    const std::string d = runnertest::TempDir();
+    std::ofstream(d + "/new.txt") << "515 -\n1 X\n";
+    std::string flags41;
+    for (int f = 0; f <= 40; ++f) flags41 += (f ? "," : "") + std::to_string(f);
+    struct Case {
+        std::string warp;
+        int frame;
+        const char* steps;
+    } cases[] = {
+        {"520:4:-300 --flags 0,1", 775, "\"eventSteps\": {}"},  // the 255th frame of the fade
+        {"520:4:-300 --flags 0,1", 776, "\"eventSteps\": {\"2\": 1}"},
+        {"520:60:-3000 --flags " + flags41, 521, "\"eventSteps\": {\"41\": 1}"},  // at once
+    };
+    for (const Case& c : cases) {
+        const std::string state = d + "/s.json";
+        ASSERT_EQ(runnertest::RunHeadless("--null-device --frames " + std::to_string(c.frame + 1) +
+                                              " --input " + d + "/new.txt --warp " + c.warp + " --state " +
+                                              std::to_string(c.frame) + ":" + state,
+                                          d + "/err.txt"),
+                  0)
+            << runnertest::ReadFile(d + "/err.txt");
+        runnertest::ExpectFields(runnertest::ReadFile(state), {c.steps});
+    }
+    std::filesystem::remove_all(d);
 }
 
 }  // namespace
