@@ -44,6 +44,7 @@ enum : int32_t {
 constexpr uint32_t kNarrationGrey = 0xFFC8C8C8u, kNarrationRed = 0xFF9B0000u;
 
 int32_t PropCell[SCENE_PROPS];  // the standing cell of a placed figure, or -1
+bool SceneDark[SCENE_COUNT];    // faded out in the middle of the scene, until it fades in
 bool OpeningTrackDue = false;
 
 bool InitCounters() {
@@ -445,6 +446,7 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
             EventSteps[k] += 1;
             return -1;
         case STEP_FADE_IN:
+            SceneDark[k] = false;
             EventActive = 1;
             AdvanceLock = 1;
             if (SceneCounters[k] >= 1) {
@@ -462,9 +464,10 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
                 SceneCounters[k] = SceneCounters[k] < 0 ? 1 : SceneCounters[k] + 1;
                 return SceneCounters[k];
             }
-            // The last frame stays black, so the picture does not flash back before the
-            // final step moves her on.
+            // The last frame stays black, and so do the steps until the next fade-in, so the
+            // picture does not flash back in between.
             EndAutoStep(k, false);
+            SceneDark[k] = true;
             return FADE_FULL;
         case STEP_SOUND:
             PlayEffect(st.a);
@@ -551,8 +554,10 @@ void RunScene(int32_t k) {
     const int32_t stepBefore = EventSteps[k];
     const bool onLine =
         stepBefore >= 0 && stepBefore < sc.stepCount && sc.steps[stepBefore].kind == STEP_LINE;
-    const int overlay = DoStep(k, s, sc);
+    int overlay = DoStep(k, s, sc);
     FrameHook(k);
+    if (StoryFlags[k] && s.completion == COMPLETE_AT_ONCE) SceneDark[k] = false;
+    if (overlay < 0 && SceneDark[k] && !onLine) overlay = FADE_FULL;
     // 3. The props, while the scene holds the world and she stands unhurt.
     if (EventActive && Hero.life == 0 && !Hero.pauseFlash) {
         Hero.fall.jumpRequest = 0;

@@ -203,6 +203,33 @@ TEST_F(SceneEngine, AnApproachEndsAboveHerWhenItCannotTouchHer) {
     EXPECT_EQ(TownsfolkTable[3].y, 96);
 }
 
+// Between a fade-out and the next fade-in the steps that change the picture unseen (a
+// figure placed, a change of clothes) keep the screen black.
+TEST_F(SceneEngine, TheScreenStaysBlackBetweenAFadeOutAndTheFadeIn) {
+    SceneStep place = S(STEP_PLACE, 700, 288);
+    place.prop = 2;
+    Fixture f({S(STEP_LINE, 0), S(STEP_FADE_OUT), place, S(STEP_LOOK, 1), S(STEP_FADE_IN), S(STEP_LINE, 1),
+               S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    SceneCounters[FADE_SCENE] = 0;
+    EnterFadeMap();
+    RunInGameFrame();
+    PressX();
+    std::vector<uint32_t> alphas;  // the overlay of each frame from the fade-out's end on
+    for (int i = 0; i < 600 && EventSteps[FADE_SCENE] < 5; ++i) {
+        const int32_t step = EventSteps[FADE_SCENE];
+        SetQuadColorAlpha(&g_FadeQuad, 0, 0, 0, 0);
+        RunInGameFrame();
+        if (step >= 2 || EventSteps[FADE_SCENE] >= 2) alphas.push_back(g_FadeQuad.v[0].diffuse >> 24);
+    }
+    ASSERT_GE(alphas.size(), 4u);
+    EXPECT_EQ(alphas[0], 255u);  // the fade-out's last frame
+    EXPECT_EQ(alphas[1], 255u);  // the figure placed
+    EXPECT_EQ(alphas[2], 255u);  // the clothes changed
+    EXPECT_EQ(alphas[3], 255u);  // the fade-in's first frame
+    EXPECT_EQ(Hero.costume, 1);
+}
+
 // Scene 3 (map 7) completes late: after its fight it keeps its track, restarting it every
 // 131.5 s of wall clock, pauses included, until she leaves.
 TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded) {
