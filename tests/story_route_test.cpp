@@ -191,6 +191,10 @@ void Fight(Actor* boss, std::vector<uint8_t>* keys, uint32_t frame) {
         keys->push_back(toward);
         return;
     }
+    if (Hero.gauge >= HERO_GAUGE_FULL && Hero.state == HERO_CONTROL) {  // a full gauge: a special
+        if (frame % 2 == 0) keys->push_back(VK_X);
+        return;
+    }
     if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;  // stamina kept for a guard
     if (frame % 48 < 40) keys->push_back(VK_Z);                   // a chain, let go now and then
 }
