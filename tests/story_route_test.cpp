@@ -69,6 +69,7 @@ struct Play {
     int retreat = 0;  // frames left of backing off
     int tries = 0;    // times she has backed off on this leg
     bool jumpHeld = false, xHeld = false, zHeld = false;
+    bool bossStruck = false;  // the boss's running attack has shown its strike
     bool done = false;
     std::string fault;
     std::vector<int> flagsSeen;  // story flags of the act in the order they were set
@@ -178,9 +179,14 @@ void Fight(Actor* boss, std::vector<uint8_t>* keys, uint32_t frame) {
             keys->push_back(away);
         return;
     }
-    const bool windingUp = boss->state == 1 && boss->hitTimer == 0;
-    if (windingUp) {
-        if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(away);
+    // From an attack's start until its strike has been seen she keeps out of its reach;
+    // its recovery after the strike is her time to strike back.
+    Play& p = g_Play;
+    const bool inAttack = boss->state == 2 || boss->state == 5;
+    if (!inAttack) p.bossStruck = false;
+    if (inAttack && live) p.bossStruck = true;
+    if (inAttack && !p.bossStruck && boss->hitTimer == 0) {
+        if (Hero.state == HERO_CONTROL && gap < 208) keys->push_back(away);
         return;
     }
     if (gap < -2 && !Hero.effectOn[0]) {  // inside it her sword passes in front of it
