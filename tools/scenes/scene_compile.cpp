@@ -9,7 +9,13 @@
 
 namespace {
 
-enum : int { FACE_LAST = 89, LINES_MAX = 5, NARRATION_LINES_MAX = 3, TEXT_BYTES = 300 };
+enum : int {
+    FACE_LAST = 89,
+    LINES_MAX = 5,
+    NARRATION_LINES_MAX = 3,
+    TEXT_BYTES = 300,
+    NARRATION_WIDTH = 540
+};
 const char kSceneIndent[] = "\t\t\t ";
 
 struct Ctx {
@@ -184,10 +190,14 @@ bool CompileScene(int32_t k, const std::string& file, const std::string& text, c
                 utf8 += (i ? "\n" : "") + rec.lines[i];
             else
                 utf8 += std::string(kSceneIndent) + rec.lines[i] + (i + 1 < rec.lines.size() ? "\n" : "");
+            // Narration is drawn on the black screen from x 100 at the farthest, so it has the
+            // screen's 540 pixels right of that, never more than the box's width.
+            const int most = rec.narration && maxWidth > NARRATION_WIDTH ? NARRATION_WIDTH : maxWidth;
             const int width = measure(std::string(rec.narration ? "" : " ") + rec.lines[i]);
-            if (width > maxWidth) {
-                ctx.Fault(rec.lineNumbers[i], "the line is " + std::to_string(width) +
-                                                  " pixels wide; the box holds " + std::to_string(maxWidth));
+            if (width > most) {
+                ctx.Fault(rec.lineNumbers[i], "the line is " + std::to_string(width) + " pixels wide; " +
+                                                  (rec.narration ? "the screen" : "the box") + " holds " +
+                                                  std::to_string(most));
             }
         }
         bool ok = true;
