@@ -230,6 +230,40 @@ TEST_F(SceneEngine, TheScreenStaysBlackBetweenAFadeOutAndTheFadeIn) {
     EXPECT_EQ(Hero.costume, 1);
 }
 
+// The opening: each narration holds 241 frames, the last one 361; then she stands facing
+// left at -2000 and the first line starts the village's track.
+TEST_F(SceneEngine, TheOpeningsNarrationsHoldTheirFramesThenTheVillageTrackStarts) {
+    Fixture f({S(STEP_NARRATION, 0), S(STEP_NARRATION, 1), S(STEP_LINE, 2), S(STEP_FINAL)});
+    SceneScripts[SCENE_OPENING] = &f.script;
+    SceneCounters[SCENE_OPENING] = 0;
+    StoryFlags[0] = 0;
+    g_CurrentTrack = 5;
+    MapState = 0;
+    std::vector<int> lengths;
+    int frames = 0;
+    for (int32_t step = 0; step < 2 && frames < 1000; ++frames) {
+        RunInGameFrame();
+        if (EventSteps[0] != step) {
+            lengths.push_back(frames + 1);
+            frames = -1;
+            step = EventSteps[0];
+        }
+    }
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_EQ(lengths[0], 241);
+    EXPECT_EQ(lengths[1], 361);
+    EXPECT_EQ(ScrollX, -2000);
+    EXPECT_EQ(Hero.facing, 3);
+    EXPECT_EQ(g_CurrentTrack, 5);  // not before the first line
+    RunInGameFrame();
+    EXPECT_EQ(g_CurrentTrack, 22);
+    EXPECT_EQ(EventActive, 1);
+    PressX();
+    Frames(2);
+    EXPECT_EQ(StoryFlags[0], 1);
+    EXPECT_EQ(EventActive, 0);
+}
+
 // Scene 3 (map 7) completes late: after its fight it keeps its track, restarting it every
 // 131.5 s of wall clock, pauses included, until she leaves.
 TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded) {
