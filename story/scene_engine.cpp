@@ -469,10 +469,24 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
             EndAutoStep(k, false);
             SceneDark[k] = true;
             return FADE_FULL;
-        case STEP_SOUND:
+        case STEP_SOUND:  // started again on each frame of the pose it goes with
+            AdvanceLock = 1;
             PlayEffect(st.a);
+            SceneCounters[k] += 1;
+            if (SceneCounters[k] >= st.b) {
+                SceneCounters[k] = 0;
+                EventSteps[k] += 1;
+            }
+            return -1;
+        case STEP_POSE: {
+            PropRef p = PropOf(k, st.prop);
+            if (p.quad && st.prop < TOWNSFOLK_STORY_SLOTS) {
+                PropCell[st.prop] = st.a;
+                ShowSheetCell(p.quad, st.a, false);
+            }
             EventSteps[k] += 1;
             return -1;
+        }
         case STEP_LOOK:
             Hero.costume = st.a;
             SelectHeroFace();

@@ -18,7 +18,8 @@ enum SceneStepKind : uint8_t {
     STEP_PAUSE,      // a: milliseconds
     STEP_FADE_OUT,
     STEP_FADE_IN,
-    STEP_SOUND,  // a: sound effect slot
+    STEP_SOUND,  // a: sound effect slot, started on each of b frames
+    STEP_POSE,   // prop (a townsfolk slot), a: the sheet cell it shows
     STEP_LOOK,   // a: costume
     STEP_BOSS_INTRO,
     STEP_BOSS_FIGHT,

@@ -264,6 +264,28 @@ TEST_F(SceneEngine, TheOpeningsNarrationsHoldTheirFramesThenTheVillageTrackStart
     EXPECT_EQ(EventActive, 0);
 }
 
+// An animation with sound: a pose, the effect started on each of its frames, a second
+// pose held through a wait.
+TEST_F(SceneEngine, AnAnimationWithSoundRunsItsSoundStepForItsFramesBetweenTwoPoses) {
+    SceneStep pose1 = S(STEP_POSE, 12), pose2 = S(STEP_POSE, 13);
+    pose1.prop = pose2.prop = 1;
+    Fixture f({pose1, S(STEP_SOUND, 5, 6), pose2, S(STEP_WAIT, 30), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[FADE_SCENE] = &f.script;
+    SceneCounters[FADE_SCENE] = 0;
+    EnterFadeMap();
+    RunInGameFrame();                                          // the first pose
+    EXPECT_FLOAT_EQ(TownsfolkTable[1].quad.v[1].u, 5 / 8.0f);  // cell 12: column 4, row 1
+    int soundFrames = 0;  // (the effect itself needs the game's sound slots, loaded at game start)
+    for (int i = 0; i < 40 && EventSteps[FADE_SCENE] < 4; ++i) {
+        soundFrames += EventSteps[FADE_SCENE] == 1;
+        RunInGameFrame();
+        EXPECT_EQ(AdvanceLock, 1);
+    }
+    EXPECT_EQ(soundFrames, 6);
+    EXPECT_FLOAT_EQ(TownsfolkTable[1].quad.v[1].u, 6 / 8.0f);  // cell 13
+    EXPECT_EQ(EventSteps[FADE_SCENE], 4);                      // on the line after the wait
+}
+
 // Scene 3 (map 7) completes late: after its fight it keeps its track, restarting it every
 // 131.5 s of wall clock, pauses included, until she leaves.
 TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded) {

@@ -129,8 +129,16 @@ void Staging(const Ctx& ctx, int line, const std::string& body, const SceneInfo&
         if (w.size() != 1) return wrong("!fadeout / !fadein");
         out->steps.push_back(Step(word == "fadeout" ? STEP_FADE_OUT : STEP_FADE_IN));
     } else if (word == "sound") {
-        if (w.size() != 2 || !ToInt(w[1], &a) || a < 0 || a > 49) return wrong("!sound SLOT (0-49)");
-        out->steps.push_back(Step(STEP_SOUND, -1, a));
+        b = 1;
+        if (w.size() < 2 || w.size() > 3 || !ToInt(w[1], &a) || a < 0 || a > 49 ||
+            (w.size() == 3 && (!ToInt(w[2], &b) || b < 1 || b > 600)))
+            return wrong("!sound SLOT [FRAMES] (slot 0-49, 1-600 frames)");
+        out->steps.push_back(Step(STEP_SOUND, -1, a, b));
+    } else if (word == "pose") {
+        if (w.size() != 3 || !ToProp(w[1], &prop) || prop == SCENE_PROP_BOSS || !ToInt(w[2], &a) || a < 0 ||
+            a > 63)
+            return wrong("!pose slotN CELL (0-63)");
+        out->steps.push_back(Step(STEP_POSE, prop, a));
     } else if (word == "look") {
         if (w.size() != 2 || !ToInt(w[1], &a) || a < 0 || a > 2) return wrong("!look 0|1|2");
         out->steps.push_back(Step(STEP_LOOK, -1, a));
