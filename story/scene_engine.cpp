@@ -197,10 +197,18 @@ void EndHook(int32_t k) {
     }
 }
 
-void FinalStep(int32_t k, const SceneInfo& s) {
+// The final step. A late-completing scene hands her the world on its first frame (and
+// moves its counter past the last step, which stays the final step); on every frame it
+// then waits for her to reach her part of the map. A talk or a menu that stops the world
+// meanwhile is left alone.
+void FinalStep(int32_t k, const SceneInfo& s, bool first) {
     if (s.completion == COMPLETE_LATE) {
-        EventActive = 0;
-        AdvanceLock = 1;
+        if (first) {
+            EventActive = 0;
+            AdvanceLock = 1;
+            KeyHeld = 1;
+            EventSteps[k] += 1;
+        }
         if (k == 18) StopMedia();
         if (!LateGoalReached(k)) return;
         StoryFlags[k] = 1;
@@ -403,7 +411,7 @@ void LineStep(int32_t k, const SceneStep& st, const SceneScript& sc) {
 int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
     const int32_t step = EventSteps[k];
     if (step < 0 || step >= sc.stepCount) {
-        FinalStep(k, s);
+        FinalStep(k, s, false);
         return -1;
     }
     if (step == 0) ApplyEffects(s.start);
@@ -499,7 +507,7 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
             BossFightStep(k, s);
             return -1;
         default:  // STEP_FINAL
-            FinalStep(k, s);
+            FinalStep(k, s, true);
             // A scene that faded out stays black on its last frame.
             return s.fadeOut && s.completion == COMPLETE_AT_ONCE ? FADE_FULL : -1;
     }

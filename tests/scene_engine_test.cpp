@@ -313,6 +313,10 @@ TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded)
     Frames(3);
     EXPECT_EQ(StoryFlags[3], 0);  // still inside the hall
     EXPECT_EQ(EventActive, 0);    // she is free to walk
+    EventActive = 1;              // a talk stops the world meanwhile: the scene leaves it so
+    Frames(1);
+    EXPECT_EQ(EventActive, 1);
+    EventActive = 0;
     ScrollX = -2040;
     Frames(1);
     EXPECT_EQ(StoryFlags[3], 1);
