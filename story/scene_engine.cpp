@@ -43,9 +43,15 @@ enum : int32_t {
 };
 constexpr uint32_t kNarrationGrey = 0xFFC8C8C8u, kNarrationRed = 0xFF9B0000u;
 
-int32_t PropCell[SCENE_PROPS];  // the standing cell of a placed figure, or -1
-bool SceneDark[SCENE_COUNT];    // faded out in the middle of the scene, until it fades in
+int32_t PropCell[SCENE_PROPS];       // the standing cell a figure walks from, or -1
+int32_t PropCellScene[SCENE_PROPS];  // the scene that set it: another scene reads the quad
+bool SceneDark[SCENE_COUNT];         // faded out in the middle of the scene, until it fades in
 bool OpeningTrackDue = false;
+
+void SetPropCell(int32_t k, int prop, int32_t cell) {
+    PropCell[prop] = cell;
+    PropCellScene[prop] = k;
+}
 
 bool InitCounters() {
     for (int k = 0; k < SCENE_COUNT; ++k) {
@@ -53,6 +59,7 @@ bool InitCounters() {
         SceneScripts[k] = &kCompiledScenes[k];
     }
     for (int32_t& c : PropCell) c = -1;
+    for (int32_t& c : PropCellScene) c = -1;
     return true;
 }
 
@@ -325,7 +332,8 @@ void WalkStep(int32_t k, const SceneStep& st) {
     }
     MoveProp(k, st.prop, right ? PROP_SPEED : -PROP_SPEED);
     if (st.prop < TOWNSFOLK_STORY_SLOTS) {
-        if (PropCell[st.prop] < 0) PropCell[st.prop] = CellOfQuad(*p.quad);
+        if (PropCell[st.prop] < 0 || PropCellScene[st.prop] != k)
+            SetPropCell(k, st.prop, CellOfQuad(*p.quad));
         const int index = WalkCellIndex(&SceneCounters[k], st.b == 2 ? 2 : 3);
         ShowSheetCell(p.quad, PropCell[st.prop] + index, !right);
     }
@@ -364,7 +372,7 @@ void PlaceStep(int32_t k, const SceneStep& st) {
         if (st.prop < TOWNSFOLK_STORY_SLOTS) {
             ResizeQuad(p.quad, TOWNSFOLK_SIZE, TOWNSFOLK_SIZE, 255);
             if (st.c >= 0) {
-                PropCell[st.prop] = st.c;
+                SetPropCell(k, st.prop, st.c);
                 ShowSheetCell(p.quad, st.c, false);
             }
         }
@@ -489,7 +497,7 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
         case STEP_POSE: {
             PropRef p = PropOf(k, st.prop);
             if (p.quad && st.prop < TOWNSFOLK_STORY_SLOTS) {
-                PropCell[st.prop] = st.a;
+                SetPropCell(k, st.prop, st.a);
                 ShowSheetCell(p.quad, st.a, false);
             }
             EventSteps[k] += 1;
