@@ -16,6 +16,7 @@
 #include "core/shell.h"
 #include "enemies/bosses.h"
 #include "player/hero.h"
+#include "story/scene_engine.h"
 #include "story/scene_table.h"
 #include "world/map_table.h"
 #include "world_game_start.h"
@@ -666,6 +667,8 @@ void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int fir
     PrepareNewGameStart();
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
     std::srand(1);  // the enemies' and blows' dice, the same every run
+    // The scenes' counters as a fresh program has them, whatever ran before in this one.
+    for (int k = 0; k < SCENE_COUNT; ++k) SceneCounters[k] = SceneCountAtStart(k);
     HeadlessConfig c;
     c.nullDevice = true;
     c.frameHook = OnFrame;
