@@ -19,6 +19,7 @@ LATER_BOSSES void SpawnBossFigure(int32_t row) {
 }
 LATER_BOSSES void UpdateBoss(int32_t) {
     g_StandInBoss.life = 2;
+    g_StandInBoss.fall.onGround = 1;  // it falls where it stands
 }
 LATER_BOSSES void DrawBoss(int32_t) {}
 LATER_BOSSES void DrawBossReadout(int32_t) {}

@@ -25,7 +25,7 @@ TEST(HeroRunner, ANewGamesFirstSlashSwingsOnNineFramesThenAJumpRisesNinetyOnePix
                                         "80 -\n"
                                         "1 C          # frame 618: a jump\n"
                                         "30 -\n";
-    std::string args = " --frames 650";
+    std::string args = " --frames 650 --warp 517:0:0 --flags 0";  // map 0 after the opening
     for (int f = 536; f <= 645; ++f)
         args += " --state " + std::to_string(f) + ":" + d + "/" + std::to_string(f) + ".json";
     const std::string cmd = std::string(MIRAVEL_BUILD_DIR) + "/miravel2-headless --null-device --input " + d +

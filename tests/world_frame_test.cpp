@@ -39,6 +39,12 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) RunInGameFrame();
     }
+    // Map 0 as the opening scene leaves it: flag 0 set, so the world runs from the entry.
+    void EnterMapZeroAfterTheOpening() {
+        StoryFlags[0] = 1;
+        MapState = 0;
+        RunInGameFrame();
+    }
 };
 
 TEST_F(InGame, NewGameEntersMapZeroAndRunsItInTheSameFrame) {
@@ -80,7 +86,7 @@ TEST_F(InGame, WalkingLeftFromAnArrivalFiresTheLeftEdgeAtMinus32) {
 }
 
 TEST_F(InGame, RightEndOfMapZeroLeadsToMapOneWithAPicture) {
-    RunInGameFrame();
+    EnterMapZeroAfterTheOpening();
     ScrollX = -3816;
     HoldKey(VK_RIGHT);
     const uint32_t before = sys_TimeMs();
@@ -298,7 +304,7 @@ TEST_F(InGame, TransitionPictureWaitsAndTheLastChaptersRaiseTheWait) {
 }
 
 TEST_F(InGame, SavePointOpensOnlyForAnIdleHeroineAndTakesTheFrame) {
-    RunInGameFrame();
+    EnterMapZeroAfterTheOpening();
     DecorGrid[10][10] = 9;  // under her at ScrollX 0
     HoldKey(VK_UP);
     HoldKey(VK_RIGHT);
@@ -348,7 +354,7 @@ TEST_F(InGame, ActionKeyLatchFollowsTheKeysAtTheEndOfTheFrame) {
 }
 
 TEST_F(InGame, GiveUpCollapsesThenGameOverReturnsToTheTitle) {
-    RunInGameFrame();
+    EnterMapZeroAfterTheOpening();
     StoryFlags[12] = 1;
     EventSteps[30] = 4;
     BossFight = 1;
@@ -404,7 +410,7 @@ TEST_F(InGame, GiveUpIsIgnoredWhileTheMenuIsOpen) {
 }
 
 TEST_F(InGame, FallingOutOfTheMapIsDeath) {
-    RunInGameFrame();
+    EnterMapZeroAfterTheOpening();
     for (int row = 0; row < 12; ++row) CollisionGrid[row][10] = 0;  // a pit under her
     int frames = 0;
     while (Hero.life != 4 && frames < 200) {

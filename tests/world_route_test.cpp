@@ -145,8 +145,10 @@ TEST_P(WorldRoute, SheWalksTheRouteMapByMap) {
     HeadlessConfig c;
     c.nullDevice = true;
     c.frameHook = [](uint32_t frame, void* user) {
-        if (frame == 3)
+        if (frame == 3) {
+            FinishTheOpening();
             for (int f : static_cast<const Route*>(user)->flags) StoryFlags[f] = 1;
+        }
         OnFrame(frame, user);
     };
     c.hookUser = const_cast<Route*>(&r);

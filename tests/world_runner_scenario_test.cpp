@@ -40,7 +40,8 @@ TEST(RunnerScenario, NewGameStandsOnMapZeroWithTheNewGameValues) {
     ExpectFields(ReadFile(d + "/title.json"), {"\"topMode\": 1,", "\"gameLevel\": 1,"});
     ExpectFields(
         ReadFile(d + "/game.json"),
-        {"\"topMode\": 3,", "\"mapState\": 1,", "\"scrollX\": 0,", "\"eventActive\": 0,",
+        // The opening scene owns the screen from the first frame.
+        {"\"topMode\": 3,", "\"mapState\": 1,", "\"scrollX\": 0,", "\"eventActive\": 1,",
          "\"hero\": {\"y\": 288, \"level\": 5, \"hp\": 1645, \"maxHp\": 1645, \"attack\": 230, "
          "\"defence\": 45, \"exp\": 0, \"money\": 3000, \"stamina\": 0, \"gauge\": 0, \"life\": 0, "
          "\"state\": 0, \"facing\": 2,",
@@ -64,7 +65,7 @@ TEST(RunnerScenario, WalkIntoMapOneAndBackThenGiveUpToTheTitle) {
         {"580", "map0"},     {"582", "gaveup"}, {"621", "dying"},  {"622", "dead"},
         {"1003", "caption"}, {"1004", "left"},  {"1005", "title"},
     };
-    std::string args = "--frames 1016 --warp 519:0:-3400";
+    std::string args = "--frames 1016 --warp 520:0:-3400 --flags 0";  // after the opening
     for (const auto& s : states) args += " --state " + s[0] + ":" + d + "/" + s[1] + ".json";
     ASSERT_EQ(RunScript(d, script, args), 0) << ReadFile(d + "/stderr.txt");
     ExpectFields(ReadFile(d + "/before.json"), {"\"mapState\": 1,", "\"scrollX\": -3816,"});

@@ -36,10 +36,13 @@ void Record(uint32_t frame, void*) {
     // Once she is back on map 0 a scene pretends to have finished, so that the game over
     // has something to clear.
     if (MapState == 1 && ScrollX < -3000) StoryFlags[20] = 1;
-    // On the first frame of the game she is carried near map 0's right end: the village
-    // before it, with its steps and jumps, is the player's to cross, not this test's.
+    // On the first frame of the game the opening is over and she is carried near map 0's right end: the
+    // village before it, with its steps and jumps, is the player's to cross, not this test's.
     static bool carried = false;
-    if (g_Frame == 3 && MapState == 1 && !carried) ScrollX = -3400;
+    if (g_Frame == 3 && MapState == 1 && !carried) {
+        ScrollX = -3400;
+        FinishTheOpening();
+    }
     carried = g_Frame == 3;
     if (frame == g_LastFrame) sys_PostMessage(SYS_MSG_CLOSE, 0);
 }

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "core/input.h"
+#include "core/run_state.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -25,6 +26,15 @@ inline void ReleaseKeys() {
 
 inline void HoldKey(uint8_t vk) {
     KeyState[vk] = 0x80;
+}
+
+// Tests of the world after the opening scene: its flag set and the world handed back, as
+// the scene's last step leaves them (the tests of the opening itself play it through).
+inline void FinishTheOpening() {
+    StoryFlags[0] = 1;
+    EventSteps[0] = 0;
+    EventActive = 0;
+    AdvanceLock = 1;
 }
 
 class HeadlessDevice : public ::testing::Test {

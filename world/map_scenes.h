@@ -3,4 +3,6 @@
 #pragma once
 #include <cstdint>
 
-void RunMapScenes(int32_t map);
+// True when the map's run ends here this frame (a scene moved her on, ended the game, or
+// is one after which the map tests nothing more).
+bool RunMapScenes(int32_t map);

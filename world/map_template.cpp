@@ -123,7 +123,7 @@ void RunMap(const MapInfo* map) {
         if (TalkSlot[i]) RunTownsfolkTalk(i);
     }
     if (map->runExtras) map->runExtras();
-    if (map->sceneCount > 0) RunMapScenes(n);
+    if (map->sceneCount > 0 && RunMapScenes(n)) return;
     if (map->exitsOnlyWhileWorldRuns && EventActive != 0) return;
     RunMapExits(map->exits, map->exitCount);
 }

@@ -134,6 +134,10 @@ void Warp() {
         return;
     }
     for (int k : g_Options.flags) StoryFlags[k] = 1;
+    // Like an exit taken in play, the warp leaves the world running; a scene of the new
+    // map that holds it from the entry takes it again there.
+    EventActive = 0;
+    AdvanceLock = 0;
     MapState = 2 * g_Options.warpMap;
     ScrollX = g_Options.warpScroll;
     PlaceHero(g_Options.warpY);
