@@ -41,8 +41,9 @@ TEST(TownsfolkRunner, ShopThenANightSheCannotPayFor) {
         "10 -\n"
         "1 X          # stay\n";
     ASSERT_EQ(RunScript(d, script,
-                        "--frames 1300 --warp 520:8:-2340 --state 560:" + d + "/shop.json --state 650:" + d +
-                            "/closed.json --state 750:" + d + "/inn.json --state 1290:" + d + "/night.json"),
+                        "--frames 1300 --warp 520:8:-2340 --flags 0,1,2,3,4 --state 560:" + d +
+                            "/shop.json --state 650:" + d + "/closed.json --state 750:" + d +
+                            "/inn.json --state 1290:" + d + "/night.json"),
               0)
         << ReadFile(d + "/stderr.txt");
     ExpectFields(ReadFile(d + "/shop.json"), {"\"shopActive\": 1,", "\"eventActive\": 1,"});
