@@ -3,6 +3,8 @@
 // must be won at its fight level on Normal within its frame budget, and standing still must
 // lose. The frames each win took are printed.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/map_state.h"
 #include "core/run_state.h"
@@ -21,6 +23,7 @@ enum Player { STEER, STAND_STILL };
 
 struct FightRun {
     int row;
+    int tell;  // from this frame of its attack timer an attack of the boss is dangerous
     Player player;
     uint32_t limit;  // frames before the test gives up
     // What was seen
@@ -60,21 +63,31 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // The first frames of an attack are the time to break it off with a blow; later on the
     // wind-up is stepped away from.
     const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
-    const bool windingUp = attacking && !recovering && b->effectTimer[0] >= 12;
-    // A live attack close by is guarded while stamina lasts; a wind-up is stepped away from.
-    if (live && gap < 200 && Hero.stamina > 10 && Hero.state != HERO_COMBO) {
-        keys->push_back(VK_DOWN);
+    const bool windingUp = attacking && !recovering && b->effectTimer[0] >= g_Run.tell;
+    // An attack on its way or live is guarded while stamina lasts, else stepped away from.
+    if ((live || windingUp) && gap < 200) {
+        const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
+        if (canGuard) {
+            keys->push_back(VK_DOWN);
+        } else if (Hero.state == HERO_CONTROL) {
+            keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
+        }
         return;
     }
-    if ((live || windingUp) && gap < 180) {
+    // Standing inside the boss her sword passes in front of it: she steps out first.
+    if (gap < -2 && !Hero.effectOn[0]) {
         keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         return;
     }
-    if (gap > 8 || !facing) {
+    if (gap > 48 || !facing) {
         keys->push_back(bossRight ? VK_RIGHT : VK_LEFT);
         return;
     }
-    // Close: chain sword moves, letting go now and then so that a new chain can start.
+    // Close: chain sword moves, letting go now and then so that a new chain can start, and
+    // starting one only with stamina left over for a guard.
+    if (Hero.state == HERO_CONTROL && Hero.stamina < 30) return;
+    // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
+    if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > 8 && b->hitTimer == 0) return;
     if (frame % 48 < 40) keys->push_back(VK_Z);
 }
 
@@ -92,10 +105,10 @@ void Watch(uint32_t frame, void*) {
 
 class GalleryFight : public HeadlessDevice {
 protected:
-    void Play(int row, Player player, uint32_t limit) {
+    void Play(int row, int tell, Player player, uint32_t limit) {
         const std::string dir = GameDirWithBuiltData();
         ASSERT_FALSE(dir.empty());
-        g_Run = FightRun{row, player, limit, 0, false, false};
+        g_Run = FightRun{row, tell, player, limit, 0, false, false};
         g_Frame = 6;  // the title's third strip: the game start of the gallery
         g_GameLevel = LEVEL_NORMAL;
         g_GameAssetsLoaded = 0;
@@ -121,28 +134,31 @@ struct RowCase {
     int row;
     bool pending;    // its pattern is not written yet
     uint32_t limit;  // frames the steering player may take
+    int tell;        // attack timer frame from which the player guards
 };
 
 // clang-format off
 const RowCase kRows[] = {
-    {0, false, 6000},  {1, true, 6000},  {2, true, 6000},  {3, true, 9000},  {4, true, 9000},
-    {5, true, 9000},  {6, true, 9000},  {7, true, 9000},  {8, true, 9000},  {9, true, 9000},
-    {10, true, 9000}, {11, true, 9000},  {12, true, 9000},  {13, true, 9000},  {14, true, 9000},
-    {15, true, 9000},  {16, true, 9000},  {17, true, 9000},  {18, true, 9000},  {19, true, 9000},
-    {20, true, 9000},
+    {0, false, 6000, 28},  {1, true, 6000, 0},  {2, true, 6000, 0},  {3, true, 9000, 0},  {4, true, 9000, 4},
+    {5, true, 9000, 0},  {6, true, 9000, 0},  {7, true, 9000, 0},  {8, true, 9000, 0},  {9, true, 9000, 0},
+    {10, true, 9000, 0}, {11, true, 9000, 0},  {12, true, 9000, 0},  {13, true, 9000, 0},  {14, true, 9000, 0},
+    {15, true, 9000, 0},  {16, true, 9000, 0},  {17, true, 9000, 0},  {18, true, 9000, 0},  {19, true, 9000, 0},
+    {20, true, 9000, 0},
 };
 // clang-format on
 
 TEST_F(GalleryFight, EveryRowIsWonBySteeringAndLostByStandingStill) {
     for (const RowCase& c : kRows) {
+        if (getenv("BOSS_ROWS") && !strstr(getenv("BOSS_ROWS"), (" " + std::to_string(c.row) + " ").c_str()))
+            continue;
         if (c.pending) {
             printf("row %2d: pending\n", c.row);
             continue;
         }
         SCOPED_TRACE(c.row);
-        Play(c.row, STEER, c.limit);
+        Play(c.row, c.tell, STEER, c.limit);
         const FightRun steered = g_Run;
-        Play(c.row, STAND_STILL, c.limit);
+        Play(c.row, c.tell, STAND_STILL, c.limit);
         const FightRun still = g_Run;
         printf("row %2d: won in %u frames (%s); standing still lost after %u frames\n", c.row,
                steered.fightFrames, steered.won ? "won" : "NOT won", still.fightFrames);
