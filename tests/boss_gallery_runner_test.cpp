@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/grid.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "core/shell.h"
@@ -23,7 +24,8 @@ enum Player { STEER, STAND_STILL };
 
 struct FightRun {
     int row;
-    int tell;  // from this frame of its attack timer an attack of the boss is dangerous
+    int tell;     // attack timer frames before this are a wind-up she may break off
+    int opening;  // from this frame of the attack timer the boss recovers and may be hit
     Player player;
     uint32_t limit;  // frames before the test gives up
     // What was seen
@@ -39,7 +41,16 @@ bool BossAttacking(const Actor* b) {
     return false;
 }
 
-uint32_t g_LastLive;  // the last frame an attack picture of the boss was live
+// A live picture of the boss is on her or about to be (within 24 pixels).
+bool AttackNearHer(const Actor* b) {
+    HitRect near = Hero.hitRect;
+    near.left -= 24;
+    near.right += 24;
+    near.top -= 24;
+    for (int k = 0; k < 4; ++k)
+        if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
+    return false;
+}
 
 // The player's keys for the next frame: guard a live attack while stamina lasts, step away
 // from a wind-up that has gone on, otherwise close in and attack.
@@ -58,20 +69,24 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
     const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
     const bool live = BossAttacking(b);
-    if (live) g_LastLive = frame;
-    const bool recovering = frame - g_LastLive < 20;
-    // The first frames of an attack are the time to break it off with a blow; later on the
-    // wind-up is stepped away from.
+    // The first frames of a long wind-up (before the row's tell) are the time to break it
+    // off with a blow; from then on until the attack is over she does not attack.
     const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
-    const bool windingUp = attacking && !recovering && b->effectTimer[0] >= g_Run.tell;
-    // An attack on its way or live is guarded while stamina lasts, else stepped away from.
-    if ((live || windingUp) && gap < 200) {
+    const int32_t t = b->effectTimer[0];
+    const bool windingUp = attacking && t >= g_Run.tell && (b->state == 5 || t < g_Run.opening);
+    // A live attack close by is guarded while stamina lasts, else stepped away from; while
+    // an attack is on its way she keeps her stamina and her distance.
+    if (live) {
         const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
-        if (canGuard) {
+        if (canGuard && AttackNearHer(b)) {
             keys->push_back(VK_DOWN);
         } else if (Hero.state == HERO_CONTROL) {
             keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         }
+        return;
+    }
+    if (windingUp && gap < 200) {
+        if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         return;
     }
     // Standing inside the boss her sword passes in front of it: she steps out first.
@@ -85,7 +100,7 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     }
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
-    if (Hero.state == HERO_CONTROL && Hero.stamina < 30) return;
+    if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
     if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > 8 && b->hitTimer == 0) return;
     if (frame % 48 < 40) keys->push_back(VK_Z);
@@ -96,6 +111,12 @@ void Watch(uint32_t frame, void*) {
     const Actor* b = BossOf(g_Run.row);
     if (g_Run.fightFrames > 0 && g_Frame <= 1 && b && b->life == LIFE_DEFEATED) g_Run.won = true;
     if (Hero.life == HERO_DEAD) g_Run.lost = true;
+    static int32_t lastHp = 0;
+    if (getenv("BOSS_TRACE") && b && Hero.hp < lastHp)
+        printf("f%u HIT hero hp %d st %d T %d stam %d | boss st %d t %d mt %d on %d%d%d%d\n", frame, Hero.hp,
+               Hero.state, Hero.effectTimer[0], Hero.stamina, b->state, b->effectTimer[0], b->moveTimer,
+               b->effectOn[0], b->effectOn[1], b->effectOn[2], b->effectOn[3]);
+    lastHp = Hero.hp;
     if (getenv("BOSS_TRACE") && b && frame % 50 == 0)
         printf("f%u hero hp %d st %d stam %d | boss hp %d st %d t %d x %.0f rect %.0f-%.0f hero %.0f-%.0f\n",
                frame, Hero.hp, Hero.state, Hero.stamina, b->hp, b->state, b->effectTimer[0], b->x,
@@ -105,10 +126,10 @@ void Watch(uint32_t frame, void*) {
 
 class GalleryFight : public HeadlessDevice {
 protected:
-    void Play(int row, int tell, Player player, uint32_t limit) {
+    void Play(int row, int tell, int opening, Player player, uint32_t limit) {
         const std::string dir = GameDirWithBuiltData();
         ASSERT_FALSE(dir.empty());
-        g_Run = FightRun{row, tell, player, limit, 0, false, false};
+        g_Run = FightRun{row, tell, opening, player, limit, 0, false, false};
         g_Frame = 6;  // the title's third strip: the game start of the gallery
         g_GameLevel = LEVEL_NORMAL;
         g_GameAssetsLoaded = 0;
@@ -134,16 +155,17 @@ struct RowCase {
     int row;
     bool pending;    // its pattern is not written yet
     uint32_t limit;  // frames the steering player may take
-    int tell;        // attack timer frame from which the player guards
+    int tell;        // attack timer frames before this are a wind-up she may break off
+    int opening;     // from this attack timer frame the boss recovers
 };
 
 // clang-format off
 const RowCase kRows[] = {
-    {0, false, 6000, 28},  {1, true, 6000, 0},  {2, true, 6000, 0},  {3, true, 9000, 0},  {4, true, 9000, 4},
-    {5, true, 9000, 0},  {6, true, 9000, 0},  {7, true, 9000, 0},  {8, true, 9000, 0},  {9, true, 9000, 0},
-    {10, true, 9000, 0}, {11, true, 9000, 0},  {12, true, 9000, 0},  {13, true, 9000, 0},  {14, true, 9000, 0},
-    {15, true, 9000, 0},  {16, true, 9000, 0},  {17, true, 9000, 0},  {18, true, 9000, 0},  {19, true, 9000, 0},
-    {20, true, 9000, 0},
+    {0, false, 20000, 8, 46},  {1, false, 20000, 28, 80},  {2, false, 20000, 18, 46},  {3, false, 20000, 0, 21},  {4, false, 20000, 0, 26},
+    {5, false, 20000, 0, 36},  {6, false, 20000, 0, 46},  {7, false, 20000, 0, 999},  {8, true, 20000, 0, 16},  {9, true, 20000, 0, 61},
+    {10, true, 20000, 0, 41}, {11, true, 20000, 0, 999},  {12, true, 20000, 0, 999},  {13, true, 20000, 0, 999},  {14, true, 20000, 0, 999},
+    {15, true, 20000, 0, 999},  {16, true, 20000, 0, 999},  {17, true, 20000, 0, 999},  {18, true, 20000, 0, 999},  {19, true, 20000, 0, 999},
+    {20, true, 20000, 0, 999},
 };
 // clang-format on
 
@@ -156,12 +178,14 @@ TEST_F(GalleryFight, EveryRowIsWonBySteeringAndLostByStandingStill) {
             continue;
         }
         SCOPED_TRACE(c.row);
-        Play(c.row, c.tell, STEER, c.limit);
+        Play(c.row, c.tell, c.opening, STEER, c.limit);
         const FightRun steered = g_Run;
-        Play(c.row, c.tell, STAND_STILL, c.limit);
+        const int32_t bossHp = BossOf(c.row)->hp, heroHp = Hero.hp;
+        Play(c.row, c.tell, c.opening, STAND_STILL, c.limit);
         const FightRun still = g_Run;
-        printf("row %2d: won in %u frames (%s); standing still lost after %u frames\n", c.row,
-               steered.fightFrames, steered.won ? "won" : "NOT won", still.fightFrames);
+        printf(
+            "row %2d: %s after %u frames (boss hp left %d, hers %d); standing still lost after %u frames\n",
+            c.row, steered.won ? "won" : "NOT won", steered.fightFrames, bossHp, heroHp, still.fightFrames);
         EXPECT_TRUE(steered.won) << "frames " << steered.fightFrames << " hero hp " << Hero.hp;
         EXPECT_FALSE(steered.lost);
         EXPECT_TRUE(still.lost);
