@@ -23,9 +23,13 @@ const BossCell kSlashCells[2] = {{128, 128, 384, 64}, {128, 192, 384, 64}};
 void Rush(Actor* a, bool towards) {
     const int32_t facing = a->facing;
     if (!towards) a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
+    const float herMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
     for (int i = 0; i < 20; ++i) {
         BossPlaceRect(a, UNIT);
         if (towards && RectsOverlap(a->hitRect, Hero.hitRect)) break;
+        // A step that would carry it past her ends the rush against her instead.
+        const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+        if (towards && (herMid - mid) * BossSign(a) < 16) break;
         if (!towards && i >= 5) break;
         if (!BossWalk(a, UNIT, 16)) break;
     }

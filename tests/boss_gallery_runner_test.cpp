@@ -10,6 +10,7 @@
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "core/shell.h"
+#include "enemies/boss_records.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
 #include "menus/gallery_rows.h"
@@ -24,8 +25,9 @@ enum Player { STEER, STAND_STILL };
 
 struct FightRun {
     int row;
-    int tell;     // attack timer frames before this are a wind-up she may break off
-    int opening;  // from this frame of the attack timer the boss recovers and may be hit
+    int tell;       // attack timer frames before this are a wind-up she may break off
+    int opening;    // from this frame of the attack timer the boss recovers and may be hit
+    int pauseTell;  // a chain is started during a separate wind-up (state 1) only before this
     Player player;
     uint32_t limit;  // frames before the test gives up
     // What was seen
@@ -38,10 +40,15 @@ FightRun g_Run;
 bool BossAttacking(const Actor* b) {
     for (int k = 0; k < 4; ++k)
         if (b->effectOn[k]) return true;
+    if (b == &BossRow8.a) {
+        for (const SparkPart& d : BossRow8.sparks)
+            if (d.on && d.burst) return true;
+    }
     return false;
 }
 
-// A live picture of the boss is on her or about to be (within 24 pixels).
+// A live picture of the boss (or a burning drop of row 8's fire rain) is on her or about to
+// be (within 24 pixels).
 bool AttackNearHer(const Actor* b) {
     HitRect near = Hero.hitRect;
     near.left -= 24;
@@ -49,6 +56,10 @@ bool AttackNearHer(const Actor* b) {
     near.top -= 24;
     for (int k = 0; k < 4; ++k)
         if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
+    if (b == &BossRow8.a) {
+        for (const SparkPart& d : BossRow8.sparks)
+            if (d.on && QuadOverlapsRect(&d.quad, near)) return true;
+    }
     return false;
 }
 
@@ -102,7 +113,8 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // starting one only with stamina left over for a guard.
     if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
-    if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > 8 && b->hitTimer == 0) return;
+    if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > g_Run.pauseTell && b->hitTimer == 0)
+        return;
     if (frame % 48 < 40) keys->push_back(VK_Z);
 }
 
@@ -126,10 +138,10 @@ void Watch(uint32_t frame, void*) {
 
 class GalleryFight : public HeadlessDevice {
 protected:
-    void Play(int row, int tell, int opening, Player player, uint32_t limit) {
+    void Play(int row, int tell, int opening, int pauseTell, Player player, uint32_t limit) {
         const std::string dir = GameDirWithBuiltData();
         ASSERT_FALSE(dir.empty());
-        g_Run = FightRun{row, tell, opening, player, limit, 0, false, false};
+        g_Run = FightRun{row, tell, opening, pauseTell, player, limit, 0, false, false};
         g_Frame = 6;  // the title's third strip: the game start of the gallery
         g_GameLevel = LEVEL_NORMAL;
         g_GameAssetsLoaded = 0;
@@ -157,15 +169,16 @@ struct RowCase {
     uint32_t limit;  // frames the steering player may take
     int tell;        // attack timer frames before this are a wind-up she may break off
     int opening;     // from this attack timer frame the boss recovers
+    int pauseTell;   // frames of a separate wind-up (state 1) early enough to break it off
 };
 
 // clang-format off
 const RowCase kRows[] = {
-    {0, false, 20000, 8, 46},  {1, false, 20000, 28, 80},  {2, false, 20000, 18, 46},  {3, false, 20000, 0, 21},  {4, false, 20000, 0, 26},
-    {5, false, 20000, 0, 36},  {6, false, 20000, 0, 46},  {7, false, 20000, 0, 999},  {8, true, 20000, 0, 16},  {9, true, 20000, 0, 61},
-    {10, true, 20000, 0, 41}, {11, true, 20000, 0, 999},  {12, true, 20000, 0, 999},  {13, true, 20000, 0, 999},  {14, true, 20000, 0, 999},
-    {15, true, 20000, 0, 999},  {16, true, 20000, 0, 999},  {17, true, 20000, 0, 999},  {18, true, 20000, 0, 999},  {19, true, 20000, 0, 999},
-    {20, true, 20000, 0, 999},
+    {0, false, 20000, 8, 46, 8},  {1, false, 20000, 28, 80, 8},  {2, false, 20000, 18, 46, 8},  {3, false, 20000, 0, 21, 12},  {4, false, 20000, 0, 26, 8},
+    {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 3},  {9, true, 20000, 0, 61, 3},
+    {10, true, 20000, 0, 41, 12}, {11, true, 20000, 0, 999, 8},  {12, true, 20000, 0, 999, 8},  {13, true, 20000, 0, 999, 8},  {14, true, 20000, 0, 999, 8},
+    {15, true, 20000, 0, 999, 8},  {16, true, 20000, 0, 999, 8},  {17, true, 20000, 0, 999, 8},  {18, true, 20000, 0, 999, 8},  {19, true, 20000, 0, 999, 8},
+    {20, true, 20000, 0, 999, 8},
 };
 // clang-format on
 
@@ -178,10 +191,10 @@ TEST_F(GalleryFight, EveryRowIsWonBySteeringAndLostByStandingStill) {
             continue;
         }
         SCOPED_TRACE(c.row);
-        Play(c.row, c.tell, c.opening, STEER, c.limit);
+        Play(c.row, c.tell, c.opening, c.pauseTell, STEER, c.limit);
         const FightRun steered = g_Run;
         const int32_t bossHp = BossOf(c.row)->hp, heroHp = Hero.hp;
-        Play(c.row, c.tell, c.opening, STAND_STILL, c.limit);
+        Play(c.row, c.tell, c.opening, c.pauseTell, STAND_STILL, c.limit);
         const FightRun still = g_Run;
         printf(
             "row %2d: %s after %u frames (boss hp left %d, hers %d); standing still lost after %u frames\n",
