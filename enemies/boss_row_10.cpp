@@ -19,7 +19,8 @@ const BossCell kRush = {192, 64, 64, 64};
 const BossCell kArc = {0, 128, 128, 128};
 const BossCell kSlashCells[2] = {{128, 128, 384, 64}, {128, 192, 384, 64}};
 
-// Up to twenty 16-pixel steps, towards her until they touch, or away from her.
+// Up to twenty 16-pixel steps, towards her until they touch, or away from her (the rush back
+// takes all twenty unless a wall stops it).
 void Rush(Actor* a, bool towards) {
     const int32_t facing = a->facing;
     if (!towards) a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
@@ -30,7 +31,6 @@ void Rush(Actor* a, bool towards) {
         // A step that would carry it past her ends the rush against her instead.
         const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
         if (towards && (herMid - mid) * BossSign(a) < 16) break;
-        if (!towards && i >= 5) break;
         if (!BossWalk(a, UNIT, 16)) break;
     }
     a->facing = facing;

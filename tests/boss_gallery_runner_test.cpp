@@ -87,9 +87,9 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool windingUp = attacking && t >= g_Run.tell && (b->state == 5 || t < g_Run.opening);
     // A live attack close by is guarded while stamina lasts, else stepped away from; while
     // an attack is on its way she keeps her stamina and her distance.
-    if (live) {
+    if (live && AttackNearHer(b)) {
         const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
-        if (canGuard && AttackNearHer(b)) {
+        if (canGuard) {
             keys->push_back(VK_DOWN);
         } else if (Hero.state == HERO_CONTROL) {
             keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
@@ -123,16 +123,6 @@ void Watch(uint32_t frame, void*) {
     const Actor* b = BossOf(g_Run.row);
     if (g_Run.fightFrames > 0 && g_Frame <= 1 && b && b->life == LIFE_DEFEATED) g_Run.won = true;
     if (Hero.life == HERO_DEAD) g_Run.lost = true;
-    static int32_t lastHp = 0;
-    if (getenv("BOSS_TRACE") && b && Hero.hp < lastHp)
-        printf("f%u HIT hero hp %d st %d T %d stam %d | boss st %d t %d mt %d on %d%d%d%d\n", frame, Hero.hp,
-               Hero.state, Hero.effectTimer[0], Hero.stamina, b->state, b->effectTimer[0], b->moveTimer,
-               b->effectOn[0], b->effectOn[1], b->effectOn[2], b->effectOn[3]);
-    lastHp = Hero.hp;
-    if (getenv("BOSS_TRACE") && b && frame % 50 == 0)
-        printf("f%u hero hp %d st %d stam %d | boss hp %d st %d t %d x %.0f rect %.0f-%.0f hero %.0f-%.0f\n",
-               frame, Hero.hp, Hero.state, Hero.stamina, b->hp, b->state, b->effectTimer[0], b->x,
-               b->hitRect.left, b->hitRect.right, Hero.hitRect.left, Hero.hitRect.right);
     if (g_Run.won || g_Run.lost || frame >= g_Run.limit) sys_PostMessage(SYS_MSG_CLOSE, 0);
 }
 
@@ -175,13 +165,14 @@ struct RowCase {
 // clang-format off
 const RowCase kRows[] = {
     {0, false, 20000, 8, 46, 8},  {1, false, 20000, 28, 80, 8},  {2, false, 20000, 18, 46, 8},  {3, false, 20000, 0, 21, 12},  {4, false, 20000, 0, 26, 8},
-    {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 3},  {9, true, 20000, 0, 61, 3},
+    {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 3},  {9, false, 20000, 0, 61, 3},
     {10, true, 20000, 0, 41, 12}, {11, true, 20000, 0, 999, 8},  {12, true, 20000, 0, 999, 8},  {13, true, 20000, 0, 999, 8},  {14, true, 20000, 0, 999, 8},
     {15, true, 20000, 0, 999, 8},  {16, true, 20000, 0, 999, 8},  {17, true, 20000, 0, 999, 8},  {18, true, 20000, 0, 999, 8},  {19, true, 20000, 0, 999, 8},
     {20, true, 20000, 0, 999, 8},
 };
 // clang-format on
 
+// BOSS_ROWS=" 3 9 " in the environment plays only the rows listed (for tuning one pattern).
 TEST_F(GalleryFight, EveryRowIsWonBySteeringAndLostByStandingStill) {
     for (const RowCase& c : kRows) {
         if (getenv("BOSS_ROWS") && !strstr(getenv("BOSS_ROWS"), (" " + std::to_string(c.row) + " ").c_str()))
