@@ -47,13 +47,13 @@ bool BossAttacking(const Actor* b) {
     return false;
 }
 
-// A live picture of the boss (or a burning drop of row 8's fire rain) is on her or about to
-// be (within 24 pixels).
-bool AttackNearHer(const Actor* b) {
+// A live picture of the boss (or a burning drop of row 8's fire rain) is on her or within
+// `margin` pixels of her.
+bool AttackNearHer(const Actor* b, float margin = 24) {
     HitRect near = Hero.hitRect;
-    near.left -= 24;
-    near.right += 24;
-    near.top -= 24;
+    near.left -= margin;
+    near.right += margin;
+    near.top -= margin;
     for (int k = 0; k < 4; ++k)
         if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
     if (b == &BossRow8.a) {
@@ -88,8 +88,9 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // A live attack close by is guarded while stamina lasts, else stepped away from; while
     // an attack is on its way she keeps her stamina and her distance.
     if (live && AttackNearHer(b)) {
+        // A long reach from far off is walked out of; close by it is guarded.
         const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
-        if (canGuard) {
+        if (canGuard && (gap < 150 || Hero.state == HERO_GUARD || AttackNearHer(b, 0))) {
             keys->push_back(VK_DOWN);
         } else if (Hero.state == HERO_CONTROL) {
             keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
