@@ -37,10 +37,13 @@ void Rush(Actor* a, bool towards) {
     BossPlaceRect(a, UNIT);
 }
 
+// The level slash sweeps both sides of him, centred on his body: after the rush back it
+// guards his retreat rather than reaching across the hall for her.
 void Slash(Actor* a, int32_t k) {
     PlayEffect(BOSS_SOUND_SLASH);
     BossShowCell(a, UNIT, kLevel);
-    BossPicture(a, UNIT, 0, 384, 64, 200, kSlashCells[k], BossFrontX(a, 384, -16), BossBodyTop(a), true);
+    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+    BossPicture(a, UNIT, 0, 384, 64, 200, kSlashCells[k], mid - 192, BossBodyTop(a), true);
 }
 
 void Attack(Actor* a, int32_t body) {
