@@ -97,7 +97,7 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         }
         return;
     }
-    if (windingUp && gap < 200) {
+    if (windingUp && gap < 260) {
         if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         return;
     }
