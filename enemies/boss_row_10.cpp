@@ -25,13 +25,23 @@ void Rush(Actor* a, bool towards) {
     const int32_t facing = a->facing;
     if (!towards) a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
     const float herMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
-    for (int i = 0; i < 20; ++i) {
+    int steps = 0;
+    for (; steps < 20; ++steps) {
         BossPlaceRect(a, UNIT);
         if (towards && RectsOverlap(a->hitRect, Hero.hitRect)) break;
         // A step that would carry it past her ends the rush against her instead.
         const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
         if (towards && (herMid - mid) * BossSign(a) < 16) break;
         if (!BossWalk(a, UNIT, 16)) break;
+    }
+    // With a wall at his back he rushes past her to open the distance on her other side.
+    if (!towards && steps < 10) {
+        a->facing = facing;
+        for (int i = 0; i < 20 && BossWalk(a, UNIT, 16); ++i) {
+        }
+        a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
+        BossPlaceRect(a, UNIT);
+        return;
     }
     a->facing = facing;
     BossPlaceRect(a, UNIT);
