@@ -31,10 +31,16 @@ const float kFinTop = 0, kFinBottom = 320;
 const float kFinPull = 0.2f;
 const float kShotSpeed = 16;
 const float kParryPush = 8;
+const float kClubReach = 40;  // the club lands this far in front of its body
 
+// It lumbers on towards her as it raises the club, so that the blow reaches her.
 void WindUp(Actor* a, int32_t body) {
     const int32_t t = a->effectTimer[0];
     BossShowCell(a, UNIT, t < BossTime(UNIT, body, 10) ? kWindUp1 : kWindUp2);
+    if (!BossHeroWithin(a, kClubReach)) {
+        BossFaceHero(a);
+        BossWalk(a, UNIT, 2);
+    }
     a->effectTimer[0] = t + 1;
     if (a->effectTimer[0] < BossTime(UNIT, body, 30)) return;
     PlayEffect(BOSS_SOUND_BLAST);

@@ -23,6 +23,7 @@ const BossCell kWindUp = {192, 0, 64, 64}, kStrike = {256, 0, 64, 64}, kSummon =
                kBase = {256, 128, 64, 64}, kColumn = {320, 128, 64, 320};
 // Screen x of the two pillars: one either side of the heroine at screen x 300.
 const float kPillarX[2] = {236, 364};
+const float kSwordReach = 100;  // the strike reaches 128 pixels beyond its body's front
 
 void Strike(Actor* a, int32_t body) {
     const int32_t t = a->effectTimer[0];
@@ -57,6 +58,11 @@ void BossBody19(Actor* a, int32_t body) {
             break;
         case BOSS_WIND_UP:
             BossShowCell(a, UNIT, kWindUp);
+            // It closes in while it forms the seal when she stands beyond its sword's reach.
+            if (!BossHeroWithin(a, kSwordReach)) {
+                BossFaceHero(a);
+                BossWalk(a, UNIT, 4);
+            }
             a->effectTimer[0] += 1;
             if (a->effectTimer[0] >= BossTime(UNIT, body, 15)) BossBeginAttack(a, BOSS_ATTACK);
             break;

@@ -33,6 +33,8 @@ const float kFamiliarCap = 16;
 const float kFamiliarPull = 0.05f;
 const float kFamiliarPush = 0.2f;
 const float kCloseIn = 32;
+const float kLeash = 320;    // farthest a familiar strays from the boss, in x
+const float kLowestY = 288;  // and the lowest it flies: on the floor of the play field
 // Where the familiars start about the boss (x, y from its world place) and how they set off.
 const float kFamiliarStart[BOSS_FAMILIARS][4] = {{-64, -96, 2, -3}, {32, -128, -2, -4}, {96, -80, 3, -2}};
 
@@ -121,9 +123,13 @@ void FlyFamiliar(Actor* a, int32_t f) {
         a->effectX[k] -= vx;
         vx = -vx;
     }
+    // A familiar strays no further than its leash from the boss, or the pushes between them
+    // would in time fling it out of the hall.
+    const float off = a->effectX[k] - bossX;
+    if ((off > kLeash && vx > 0) || (off < -kLeash && vx < 0)) vx = -vx;
     a->effectY[k] += vy;
     PlaceFamiliar(a, k);
-    if (QuadTouchesSolid(&a->effect[k]) || a->effectY[k] < 0) {
+    if (QuadTouchesSolid(&a->effect[k]) || a->effectY[k] < 0 || a->effectY[k] > kLowestY) {
         a->effectY[k] -= vy;
         vy = -vy;
     }

@@ -38,11 +38,16 @@ double MsPerFrame(int frames, bool present, F body) {
 
 // Every bomb back in play and flying about the screen, the heroine kept alive and
 // untouchable so that nothing ends the fight.
+int g_Blasts;  // bomb-frames spent exploding, to show the blasts ran too
+
 int KeepTheCrowd() {
     BombBoss& r = BossRow20;
     ThrowBombs(&r, BODY_EXCITED);
     int inPlay = 0;
-    for (BombPart& b : r.bombs) inPlay += b.inPlay;
+    for (BombPart& b : r.bombs) {
+        inPlay += b.inPlay;
+        g_Blasts += b.counter > 0 ? 1 : 0;
+    }
     Hero.hp = Hero.maxHp;
     Hero.hitTimer = 1;
     BossOf(kRow)->hp = BossOf(kRow)->maxHp;
@@ -71,8 +76,10 @@ int main(int argc, char** argv) {
     const double empty = MsPerFrame(frames, true, [](int) {});
     const double logic = MsPerFrame(frames, false, [&](int) { frame(false); });
     const double drawn = MsPerFrame(frames, true, [&](int) { frame(true); });
-    printf("row %d on ExcitedHard, level 200, %d frames each, at least %d of 30 bombs in play\n", kRow,
-           frames, least);
+    printf(
+        "row %d on ExcitedHard, level 200, %d frames each, at least %d of 30 bombs in play, %d blast "
+        "frames\n",
+        kRow, frames, least, g_Blasts);
     printf("  empty frame (clear + present):             %.3f ms\n", empty);
     printf("  boss frame, logic only (no device):        %.3f ms\n", logic);
     printf("  boss frame run and drawn (software):       %.3f ms\n", drawn);
