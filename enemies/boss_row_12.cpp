@@ -1,6 +1,6 @@
 // Row 12, the great tengu: a 256-pixel flyer that hovers over the heroine bobbing up and
-// down, strikes with its fan when she rises level with it, and now and then climbs out of
-// sight to swoop across the screen at her height.
+// down (drifting along to stay over her), strikes with its fan when she rises level with it, and now and then
+// climbs out of sight to swoop across the screen at her height.
 #include "core/map_state.h"
 #include "enemies/boss_late_kit.h"
 #include "enemies/boss_rows.h"
@@ -30,6 +30,8 @@ const BossCell kHoverA = {0, 0, 256, 256}, kHoverB = {256, 0, 256, 256}, kStrike
 const BossCell kGust = {0, 512, 384, 256}, kWind = {384, 512, 256, 128};
 const float kTopY = -64, kBottomY = 0;  // the bob's band of y
 const float kBob = 4;
+const float kDrift = 2;     // its sideways drift while hovering
+const float kOverHer = 16;  // near enough over her to stop drifting
 const float kOutOfSight = -256;
 const float kCell = 256;
 
@@ -55,6 +57,11 @@ void Bob(Actor* a) {
 void Hover(Actor* a, int32_t body) {
     BossFaceHero(a);
     Bob(a);
+    // It drifts along until it hangs over her.
+    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
+    if (mid < heroMid - kOverHer) a->x += kDrift;
+    if (mid > heroMid + kOverHer) a->x -= kDrift;
     BossPlaceRect(a, UNIT);
     BossShowCell(a, UNIT, (a->phase / 8) % 2 ? kHoverB : kHoverA);
     if (Hero.hitRect.top < a->hitRect.bottom) {

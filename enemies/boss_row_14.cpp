@@ -1,6 +1,9 @@
 // Row 14, the lion-dog guardian: within 160 pixels it winds up (stepping in when she is
-// more than 64 pixels away), leaps with two strikes trailing behind it, and on landing sends
-// two shock waves along the ground. Its drawing also serves row 19.
+// more than 64 pixels away), pounces over her with two strikes trailing behind it, and on
+// landing sends two shock waves along the ground. Its drawing also serves row 19.
+#include <algorithm>
+#include <cmath>
+
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "enemies/boss_late_kit.h"
@@ -25,6 +28,8 @@ enum : int32_t {
 const BossCell kWindUpA = {192, 0, 64, 64}, kWindUpB = {256, 0, 64, 64}, kLeap = {320, 0, 64, 64},
                kLanding = {64, 64, 64, 64}, kWave = {320, 128, 64, 64};
 const float kWaveSpeed = 16;
+const float kMinPounce = 4, kMaxPounce = 16;  // pixels a frame across the ground in the leap
+const float kApexFrame = 15;                  // frames to the top of a leap at -15
 
 void WindUp(Actor* a, int32_t body) {
     const int32_t t = a->effectTimer[0];
@@ -38,6 +43,11 @@ void WindUp(Actor* a, int32_t body) {
     a->effectTimer[0] = t + 1;
     if (a->effectTimer[0] < end) return;
     a->fall.jumpRequest = 1;
+    // The pounce carries it over her: at the top of the leap it is 64 pixels past her, so
+    // the tall strike trailing 64 pixels behind it falls where she stands.
+    const float gap = std::fabs((Hero.hitRect.left + Hero.hitRect.right) * 0.5f - a->hitRect.left);
+    a->driftX = std::min(kMaxPounce, std::max(kMinPounce, (gap + 64) / kApexFrame));
+    a->effectY[0] = a->y;  // the ground it leaves
     a->bossCountA = IN_THE_AIR;
     BossBeginAttack(a, BOSS_ATTACK);
 }
@@ -57,18 +67,18 @@ void Leap(Actor* a, int32_t body) {
     a->effectOn[0] = 0;
     if (a->bossCountA == IN_THE_AIR) {
         a->fall.jumpRequest = t == 0 ? 1 : 0;
-        BossDash(a, UNIT, 4);
+        BossDash(a, UNIT, a->driftX);
         BossShowCell(a, UNIT, kLeap);
-        // The strikes trail 64 pixels behind it: a low one first, the tall one at the top.
-        const float spot = a->hitRect.left - 64 * BossSign(a);
-        const bool left = a->facing == FACING_LEFT;
+        // The strikes stand on a spot trailing 64 pixels behind it: a low one as it leaves
+        // the ground, then the tall one, risen from the ground, at the top of the leap.
+        const float spot = (a->hitRect.left + a->hitRect.right) * 0.5f - 64 * BossSign(a);
         if (t >= 1 && t < 8) {
-            BossPicture(a, UNIT, 0, 128, 64, FX_ALPHA, {0, 128, 128, 64}, spot - (left ? 64 : 0),
-                        BossCornerY(a, UNIT), true);
+            BossPicture(a, UNIT, 0, 128, 64, FX_ALPHA, {0, 128, 128, 64}, spot - 64, BossCornerY(a, UNIT),
+                        true);
             PlayEffect(BOSS_SOUND_SLASH);
         } else if (t >= 15 && t < 18) {
-            BossPicture(a, UNIT, 0, 192, 256, FX_ALPHA, {128, 128, 192, 256}, spot - (left ? 128 : 0),
-                        BossCornerY(a, UNIT) + 64 - 256, true);
+            BossPicture(a, UNIT, 0, 192, 256, FX_ALPHA, {128, 128, 192, 256}, spot - 96,
+                        a->effectY[0] + 64 - 256, true);
             PlayEffect(BOSS_SOUND_SLASH);
         }
         a->effectTimer[0] = t + 1;
@@ -76,7 +86,7 @@ void Leap(Actor* a, int32_t body) {
             a->bossCountA = LANDED;
             a->effectTimer[0] = 0;
             SendWave(a, WAVE_RIGHT, a->x + 96, FACING_RIGHT);
-            SendWave(a, WAVE_LEFT, a->x - 96, FACING_LEFT);
+            SendWave(a, WAVE_LEFT, a->x - 32, FACING_LEFT);
         }
         return;
     }
