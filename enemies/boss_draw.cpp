@@ -15,7 +15,8 @@ void DrawBossShared(int32_t unit, Actor* a) {
     BossBodyFromRect(a, unit);
     DrawQuad(sheet, &a->body);
     if (a->effectOn[0]) DrawQuad(sheet, &a->effect[0]);
-    if (a->hitTimer > 0 && a->life == LIFE_ALIVE) DrawDamageNumber(a->lastDamage, a->hitRect.left, a->hitRect.top);
+    if (a->hitTimer > 0 && a->life == LIFE_ALIVE)
+        DrawDamageNumber(a->lastDamage, a->hitRect.left, a->hitRect.top);
 }
 
 void DrawBoss(int32_t row) {

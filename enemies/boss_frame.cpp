@@ -12,10 +12,12 @@
 #include "player/hero.h"
 #include "sound/music.h"
 
-#define HOOKS(NN) {BossBody##NN, BossDraw##NN, BossParts##NN, BossSpawnParts##NN, BossBlowLanded##NN}
-const BossHooks kBossHooks[21] = {HOOKS(00), HOOKS(01), HOOKS(02), HOOKS(03), HOOKS(04), HOOKS(05), HOOKS(06),
-                                  HOOKS(07), HOOKS(08), HOOKS(09), HOOKS(10), HOOKS(11), HOOKS(12), HOOKS(13),
-                                  HOOKS(14), HOOKS(15), HOOKS(16), HOOKS(17), HOOKS(18), HOOKS(19), HOOKS(20)};
+#define HOOKS(NN) \
+    { BossBody##NN, BossDraw##NN, BossParts##NN, BossSpawnParts##NN, BossBlowLanded##NN }
+const BossHooks kBossHooks[21] = {HOOKS(00), HOOKS(01), HOOKS(02), HOOKS(03), HOOKS(04), HOOKS(05),
+                                  HOOKS(06), HOOKS(07), HOOKS(08), HOOKS(09), HOOKS(10), HOOKS(11),
+                                  HOOKS(12), HOOKS(13), HOOKS(14), HOOKS(15), HOOKS(16), HOOKS(17),
+                                  HOOKS(18), HOOKS(19), HOOKS(20)};
 #undef HOOKS
 
 namespace {
@@ -112,8 +114,26 @@ void UpdateUnit(int32_t unit, bool cannotFall) {
 
 }  // namespace
 
+static int32_t g_LastBossRow = -1;
+
+int32_t LastUpdatedBossRow() {
+    return g_LastBossRow;
+}
+
+int32_t BossRecordsOfRow(int32_t row, const Actor** out) {
+    if (row < 0 || row >= BOSS_ROWS) return 0;
+    if (row == 16) {
+        out[0] = BossRecord(15);
+        out[1] = BossRecord(BOSS_CORE);
+        return 2;
+    }
+    out[0] = BossRecord(row);
+    return 1;
+}
+
 void UpdateBoss(int32_t row) {
     if (row < 0 || row >= BOSS_ROWS) return;
+    g_LastBossRow = row;
     if (row == 16) {
         UpdateUnit(15, true);
         UpdateUnit(BOSS_CORE, false);

@@ -101,8 +101,8 @@ void BossWalkPoses(Actor* a, int32_t unit, int32_t cycle, const BossCell* poses,
     a->animCount += 1;
 }
 
-void BossPicture(Actor* a, int32_t unit, int32_t k, float w, float h, int32_t alpha, BossCell cell, float x, float y,
-                 bool live) {
+void BossPicture(Actor* a, int32_t unit, int32_t k, float w, float h, int32_t alpha, BossCell cell, float x,
+                 float y, bool live) {
     SpriteQuad* q = &a->effect[k];
     ResizeQuad(q, w, h, alpha);
     BossCellUV(q, unit, a->facing, cell.x, cell.y, cell.w, cell.h);

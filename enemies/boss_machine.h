@@ -63,8 +63,8 @@ void BossWalkPoses(Actor* a, int32_t unit, int32_t cycle, const BossCell* poses,
 
 // Attack picture k: resized (w x h, alpha), given its cell and placed at screen (x, y); live
 // when `live`. The picture's facing is the boss's.
-void BossPicture(Actor* a, int32_t unit, int32_t k, float w, float h, int32_t alpha, BossCell cell, float x, float y,
-                 bool live);
+void BossPicture(Actor* a, int32_t unit, int32_t k, float w, float h, int32_t alpha, BossCell cell, float x,
+                 float y, bool live);
 // Every attack picture off.
 void BossPicturesOff(Actor* a);
 

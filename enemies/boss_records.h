@@ -9,10 +9,10 @@
 
 enum : int32_t {
     BOSS_UNITS = 21,
-    BOSS_CORE = 16,          // the unit of row 16's core
-    BOSS_SPARKS = 20,        // row 8's spray quads
-    BOSS_BOMBS = 30,         // bomb parts of rows 18 and 20
-    BOSS_FAMILIARS = 3,      // row 20: effect[1] to effect[3]
+    BOSS_CORE = 16,      // the unit of row 16's core
+    BOSS_SPARKS = 20,    // row 8's spray quads
+    BOSS_BOMBS = 30,     // bomb parts of rows 18 and 20
+    BOSS_FAMILIARS = 3,  // row 20: effect[1] to effect[3]
     BOSS_START_X = 2048,
     BOSS_WALK_OUT_LIMIT = 1000,
     BOSS_RECOIL_FRAMES = 32,
@@ -80,9 +80,9 @@ struct BossSpawnSpec {
     int32_t hpF, attackF, defenceF, moneyF;
     float jumpSpeed;
     float startY;
-    int32_t sheet;       // index into g_BossSheets
-    float sheetPx;       // the sheet's width and height in pixels
-    float effW, effH;    // the first size of effect[0]
+    int32_t sheet;     // index into g_BossSheets
+    float sheetPx;     // the sheet's width and height in pixels
+    float effW, effH;  // the first size of effect[0]
 };
 enum : int32_t { NO_BOSS_FLOOR = 0 };
 extern const BossSpawnSpec kBossSpawn[BOSS_UNITS];
@@ -101,10 +101,10 @@ enum BossBlowForm : uint8_t {
 // When the guard (state 4) may be entered.
 enum BossGuardRule : uint8_t {
     GUARD_NEVER = 0,
-    GUARD_PLAIN,         // the thresholds alone
-    GUARD_ROW5,          // from wind-up: whenever she is in the air while hp <= maxHp / 3
-    GUARD_ROW7,          // from approach only, the clock counting only while hp < maxHp / 5
-    GUARD_ROW8,          // from wind-up only while hp < maxHp / 5
+    GUARD_PLAIN,  // the thresholds alone
+    GUARD_ROW5,   // from wind-up: whenever she is in the air while hp <= maxHp / 3
+    GUARD_ROW7,   // from approach only, the clock counting only while hp < maxHp / 5
+    GUARD_ROW8,   // from wind-up only while hp < maxHp / 5
 };
 enum : int16_t { NO_GUARD = -1 };
 

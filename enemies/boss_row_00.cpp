@@ -73,8 +73,8 @@ void Attack(Actor* a, int32_t body) {
         BossShowCell(a, UNIT, kStrike);
         const bool right = a->facing == FACING_RIGHT;
         const float x = right ? a->hitRect.left : a->hitRect.right - 160 - (tl.slashW - 128);
-        BossPicture(a, UNIT, 0, tl.slashW, 128, 155, tl.slashW > 128 ? kWideSlash : kSlash, x, a->hitRect.top - 24,
-                    true);
+        BossPicture(a, UNIT, 0, tl.slashW, 128, 155, tl.slashW > 128 ? kWideSlash : kSlash, x,
+                    a->hitRect.top - 24, true);
     } else {
         BossShowCell(a, UNIT, kRecovery);
         a->effectOn[0] = 0;

@@ -4,11 +4,15 @@
 #include "enemies/boss_rows.h"
 
 #define LATER_BOSS_ROW __attribute__((weak))
-#define STANDIN_BODY(NN, n) \
-    LATER_BOSS_ROW void BossBody##NN(Actor* a, int32_t body) { StandInBossBody(n, a, body); }
-#define STANDIN_DRAW(NN, n) \
-    LATER_BOSS_ROW void BossDraw##NN(Actor* a) { DrawBossShared(n, a); }
-#define STANDIN_NO_PARTS(NN)                        \
+#define STANDIN_BODY(NN, n)                                    \
+    LATER_BOSS_ROW void BossBody##NN(Actor* a, int32_t body) { \
+        StandInBossBody(n, a, body);                           \
+    }
+#define STANDIN_DRAW(NN, n)                      \
+    LATER_BOSS_ROW void BossDraw##NN(Actor* a) { \
+        DrawBossShared(n, a);                    \
+    }
+#define STANDIN_NO_PARTS(NN)                          \
     LATER_BOSS_ROW void BossParts##NN(Actor*) {}      \
     LATER_BOSS_ROW void BossSpawnParts##NN(Actor*) {} \
     LATER_BOSS_ROW void BossBlowLanded##NN(Actor*) {}

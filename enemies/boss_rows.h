@@ -12,11 +12,11 @@
 
 #include "core/actor.h"
 
-#define BOSS_ROW_HOOKS(NN)                         \
-    void BossBody##NN(Actor* a, int32_t body);     \
-    void BossDraw##NN(Actor* a);                   \
-    void BossParts##NN(Actor* a);                  \
-    void BossSpawnParts##NN(Actor* a);             \
+#define BOSS_ROW_HOOKS(NN)                     \
+    void BossBody##NN(Actor* a, int32_t body); \
+    void BossDraw##NN(Actor* a);               \
+    void BossParts##NN(Actor* a);              \
+    void BossSpawnParts##NN(Actor* a);         \
     void BossBlowLanded##NN(Actor* a);
 
 BOSS_ROW_HOOKS(00)

@@ -11,7 +11,8 @@ void StandInBossBody(int32_t unit, Actor* a, int32_t body) {
     const BossCell stand = kBossPoses[unit].stand;
     const int16_t w = stand.w;
     if (a->state != BOSS_ATTACK) {
-        const BossCell walk[4] = {stand, {w, 0, w, stand.h}, stand, {static_cast<int16_t>(2 * w), 0, w, stand.h}};
+        const BossCell walk[4] = {
+            stand, {w, 0, w, stand.h}, stand, {static_cast<int16_t>(2 * w), 0, w, stand.h}};
         BossFaceHero(a);
         BossWalk(a, unit, 2);
         BossWalkPoses(a, unit, 40, walk, 4);

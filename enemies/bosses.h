@@ -21,6 +21,11 @@ void SpawnBoss(int32_t row);
 void SpawnBossFigure(int32_t row);
 // One frame of the fight's boss (row 16: row 15's boss, then the core) and its drawing.
 void UpdateBoss(int32_t row);
+// The row whose UpdateBoss ran last (-1 before any): the fight the snapshot reports.
+int32_t LastUpdatedBossRow();
+// The records of a row's fight: one, or two for row 16 (row 15's boss, then the core).
+// Returns how many were written to out (at most 2); 0 for a row outside 0-20.
+int32_t BossRecordsOfRow(int32_t row, const Actor** out);
 void DrawBoss(int32_t row);
 // The fight's hit-point readout over the status panel: hp at (315, 390), the separator at
 // (405, 390), maxHp at (437, 390).

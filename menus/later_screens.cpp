@@ -5,7 +5,6 @@
 #include "core/run_state.h"
 #include "core/shell.h"
 #include "menus/ending.h"
-#include "menus/gallery.h"
 #include "menus/ingame_menu.h"
 #include "menus/inn_shop.h"
 #include "menus/save_menu.h"
@@ -39,8 +38,6 @@ LATER_SCREEN void ShopEnter() {}
 LATER_SCREEN bool ShopRun() {
     return true;
 }
-LATER_SCREEN void RunBossGallery() {}
-LATER_SCREEN void RunGalleryFight() {}
 LATER_SCREEN void PrepareEnding() {
     g_Frame = 10;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "core/run_state.h"
+#include "enemies/bosses.h"
 #include "enemies/enemies.h"
 #include "platform/headless.h"
 #include "sound/music.h"
@@ -70,6 +72,26 @@ std::string StateSnapshotJson(uint32_t frame) {
             }
         }
         o.Field("enemies", list + "]");
+    }
+    if (BossFight && LastUpdatedBossRow() >= 0) {
+        // The records of the running fight: row 16 lists row 15's boss, then the core.
+        const int32_t row = LastUpdatedBossRow();
+        const Actor* records[2];
+        const int32_t n = BossRecordsOfRow(row, records);
+        std::string list = "[";
+        for (int32_t i = 0; i < n; i++) {
+            const Actor& b = *records[i];
+            JsonObject e;
+            e.Int("row", n == 2 && i == 0 ? 15 : row);
+            e.Field("x", std::to_string(b.x));
+            e.Field("y", std::to_string(b.y));
+            e.Int("life", b.life);
+            e.Int("hp", b.hp);
+            e.Int("maxHp", b.maxHp);
+            e.Int("state", b.state);
+            list += (i ? ", " : "") + e.Close();
+        }
+        o.Field("boss", list + "]");
     }
     o.Int("loadData", g_LoadData);
     o.Int("currentTrack", g_CurrentTrack);
