@@ -23,6 +23,7 @@ enum : int32_t {
     STRIKE_FROM = 4,    // the fan's picture is live from here
     STRIKE_LIVE = 8,    // for this many frames
     STRIKE_END = 30,
+    REST_FRAMES = 90,  // Normal frames of the rest after a swoop
 };
 
 const BossCell kHoverA = {0, 0, 256, 256}, kHoverB = {256, 0, 256, 256}, kStrikePose = {512, 0, 256, 256},
@@ -33,6 +34,7 @@ const float kBob = 4;
 const float kDrift = 2;     // its sideways drift while hovering
 const float kOverHer = 16;  // near enough over her to stop drifting
 const float kOutOfSight = -256;
+const float kRestY = 96;  // where it rests after a swoop, low enough for her sword
 const float kCell = 256;
 
 float CornerScreenX(const Actor* a) {
@@ -54,7 +56,24 @@ void Bob(Actor* a) {
     if (a->y <= kTopY && a->bossCountB < 0) a->bossCountB = 1;
 }
 
+// After a swoop it comes down low, within reach of her sword, and catches its breath
+// (moveTimer counts the rest down) before rising into its band again.
+void Rest(Actor* a) {
+    BossFaceHero(a);
+    BossShowCell(a, UNIT, (a->moveTimer / 8) % 2 ? kHoverB : kHoverA);
+    a->moveTimer -= 1;
+    a->phase = 0;
+}
+
 void Hover(Actor* a, int32_t body) {
+    if (a->moveTimer > 0) {
+        Rest(a);
+        if (Hero.hitRect.top < a->hitRect.bottom) {
+            a->moveTimer = 0;
+            BossBeginAttack(a, STRIKE);
+        }
+        return;
+    }
     BossFaceHero(a);
     Bob(a);
     // It drifts along until it hangs over her.
@@ -100,7 +119,7 @@ void Climb(Actor* a) {
     BossBeginAttack(a, SWOOP);
 }
 
-void Swoop(Actor* a) {
+void Swoop(Actor* a, int32_t body) {
     const bool right = a->facing == FACING_RIGHT;
     if (a->bossCountA == ACROSS) {
         a->x += right ? 32.0f : -32.0f;
@@ -121,8 +140,10 @@ void Swoop(Actor* a) {
     a->effectOn[0] = 0;
     BossShowCell(a, UNIT, kClimb);
     a->y += 16;
-    if (a->y >= kTopY) {
+    if (a->y >= kRestY) {
+        a->y = kRestY;
         a->phase = 0;
+        a->moveTimer = BossTime(UNIT, body, REST_FRAMES);
         a->state = HOVER;
     }
 }
@@ -142,7 +163,7 @@ void BossBody12(Actor* a, int32_t body) {
             Climb(a);
             break;
         case SWOOP:
-            Swoop(a);
+            Swoop(a, body);
             break;
         case STRIKE:
             Strike(a, body);
@@ -158,6 +179,8 @@ void BossBody12(Actor* a, int32_t body) {
 void BossSpawnParts12(Actor* a) {
     a->bossCountA = ACROSS;
     a->bossCountB = 1;
+    // It opens the fight resting at its start height.
+    a->moveTimer = BossTime(UNIT, EnemyBodyOfGameLevel(), REST_FRAMES);
     BossHoldAloft(a);
 }
 

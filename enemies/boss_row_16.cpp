@@ -1,4 +1,4 @@
-// The core of row 16: a burning pearl drifting over the field on its own velocities, capped
+// The core of row 16: a burning pearl drifting by its general on its own velocities, capped
 // at 16 pixels a frame and kept inside the screen. It never attacks, guards or clashes; it
 // is the one record of that fight that can fall (row 15's boss fights beside it).
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "enemies/boss_records.h"
 #include "enemies/boss_rows.h"
 #include "enemies/enemies.h"
-#include "player/hero.h"
 
 namespace {
 
@@ -22,7 +21,9 @@ const float kDriftCap = 16;
 const float kPull = 0.3f;   // velocity change per frame towards its chosen spot (Normal)
 const float kDrag = 0.96f;  // so it settles near the spot instead of orbiting for ever
 const float kLowestY = 288;
-const float kFlare = 10;  // drifting faster than this it shows its glare
+const float kBeside = 96;  // how far beside its general it hovers
+const float kAbove = 56;   // and how far above his feet
+const float kFlare = 10;   // drifting faster than this it shows its glare
 
 float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -30,13 +31,14 @@ float Clamp(float v, float lo, float hi) {
 
 }  // namespace
 
-// It hovers beside her, a little above her head, swapping sides now and then; the harder the
-// game, the quicker it drifts.
+// It hovers by its general, a little above his head, swapping sides now and then, so that
+// the heroine must fight her way in to reach it; the harder the game, the quicker it drifts.
 void BossBody16(Actor* a, int32_t body) {
     a->bossCountA = (a->bossCountA + 1) % (2 * SIDE_FRAMES);
     const float side = a->bossCountA < SIDE_FRAMES ? 1.0f : -1.0f;
-    const float spotX = HERO_SCREEN_X - ScrollX + side * 120;
-    const float spotY = Hero.y - 40 + 24 * std::sin(static_cast<float>(a->bossCountA) * 0.05f);
+    const Actor* general = BossRecord(15);
+    const float spotX = general->x + side * kBeside;
+    const float spotY = general->y - kAbove + 24 * std::sin(static_cast<float>(a->bossCountA) * 0.05f);
     const float pull = body == BODY_EASY ? kPull * 0.6f : (body == BODY_EXCITED ? kPull * 1.6f : kPull);
     a->driftX = Clamp((a->driftX + (spotX > a->x ? pull : -pull)) * kDrag, -kDriftCap, kDriftCap);
     a->driftY = Clamp((a->driftY + (spotY > a->y ? pull : -pull)) * kDrag, -kDriftCap, kDriftCap);

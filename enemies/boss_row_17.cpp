@@ -113,7 +113,7 @@ void BossParts17(Actor* a) {
         if (a->effectY[k] > kFinBottom) a->effectY[k] = kFinBottom;
         const float sx = a->effectX[k] + ScrollX;
         a->effectDir[k] = HERO_SCREEN_X > sx ? FACING_RIGHT : FACING_LEFT;
-        a->effectOn[k] = 1;
+        a->effectOn[k] = 0;  // shown always, but harmless: only their shots hurt
         BossPart(a, UNIT, k, 32, 64, 255, kFin[f], a->effectDir[k], sx, a->effectY[k]);
         if (++r.finClock[f] < SHOT_EVERY) continue;
         r.finClock[f] = 0;
@@ -145,7 +145,7 @@ void BossSpawnParts17(Actor* a) {
         a->effectX[k] = kFinStartX[f];
         a->effectY[k] = kFinStartY;
         a->effectDir[k] = FACING_RIGHT;
-        a->effectOn[k] = 1;
+        a->effectOn[k] = 0;
         BossPart(a, UNIT, k, 32, 64, 255, kFin[f], FACING_RIGHT, kFinStartX[f] + ScrollX, kFinStartY);
         InitQuad(&r.shots[f], 32, 32, SHOT_ALPHA);
         r.shotOn[f] = 0;

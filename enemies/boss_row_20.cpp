@@ -34,7 +34,7 @@ const float kFamiliarPull = 0.05f;
 const float kFamiliarPush = 0.2f;
 const float kCloseIn = 32;
 const float kLeash = 320;    // farthest a familiar strays from the boss, in x
-const float kLowestY = 288;  // and the lowest it flies: on the floor of the play field
+const float kLowestY = 224;  // and the lowest it flies: over her head, so a jump meets them
 // Where the familiars start about the boss (x, y from its world place) and how they set off.
 const float kFamiliarStart[BOSS_FAMILIARS][4] = {{-64, -96, 2, -3}, {32, -128, -2, -4}, {96, -80, 3, -2}};
 
@@ -182,7 +182,6 @@ void BossParts20(Actor* a) {
             FlyFamiliar(a, f);
         }
         PlaceFamiliar(a, k);
-        a->effectOn[k] = 1;
         const int16_t pose = static_cast<int16_t>((a->bossCountC / FAMILIAR_POSE_FRAMES + f) % 3);
         const int32_t dir = BossRow20.famVx[f] >= 0 ? FACING_RIGHT : FACING_LEFT;
         BossCellUV(&a->effect[k], UNIT, dir, static_cast<float>(128 + 64 * pose), 192, 64, 64);
@@ -200,7 +199,7 @@ void BossSpawnParts20(Actor* a) {
         a->effectY[k] = a->y + kFamiliarStart[f][1];
         BossRow20.famVx[f] = kFamiliarStart[f][2];
         BossRow20.famVy[f] = kFamiliarStart[f][3];
-        a->effectOn[k] = 1;
+        a->effectOn[k] = 0;  // always out: effectOn is left to its attacks
         PlaceFamiliar(a, k);
         BossCellUV(&a->effect[k], UNIT, FACING_RIGHT, static_cast<float>(128 + 64 * f), 192, 64, 64);
     }

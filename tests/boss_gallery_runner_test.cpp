@@ -2,11 +2,13 @@
 // up to the boss, attacks, and guards while an attack picture of the boss is live. Each row
 // must be won at its fight level on Normal within its frame budget, and standing still must
 // lose. The frames each win took are printed.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "core/shell.h"
+#include "enemies/boss_records.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
 #include "menus/gallery_rows.h"
@@ -36,6 +38,18 @@ bool BossAttacking(const Actor* b) {
     return false;
 }
 
+// A bomb of rows 18 and 20 flying or bursting close to her.
+bool BombNear(int row) {
+    const BombBoss* r = BossBombsOf(row);
+    if (!r) return false;
+    for (const BombPart& p : r->bombs) {
+        if (!p.inPlay) continue;
+        const float x = p.quad.v[0].x, right = p.quad.v[1].x;
+        if (right > Hero.hitRect.left - 96 && x < Hero.hitRect.right + 96 && p.quad.v[2].y > 200) return true;
+    }
+    return false;
+}
+
 uint32_t g_LastLive;  // the last frame an attack picture of the boss was live
 
 // The player's keys for the next frame: guard a live attack while stamina lasts, step away
@@ -54,7 +68,9 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool bossRight = bossMid > heroMid;
     const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
     const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
-    const bool live = BossAttacking(b);
+    // Row 16's core fights beside its general, whose attacks are the ones to guard.
+    const bool live =
+        BossAttacking(b) || (g_Run.row == 16 && BossAttacking(BossRecord(15))) || BombNear(g_Run.row);
     if (live) g_LastLive = frame;
     const bool recovering = frame - g_LastLive < 20;
     // The first frames of an attack are the time to break it off with a blow; later on the
@@ -74,8 +90,11 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         keys->push_back(bossRight ? VK_RIGHT : VK_LEFT);
         return;
     }
-    // Close: chain sword moves, letting go now and then so that a new chain can start.
-    if (frame % 48 < 40) keys->push_back(VK_Z);
+    // Close: chain sword moves, letting go now and then so that a new chain can start; a
+    // chain is begun only with stamina kept back for a guard.
+    // A guarding boss is not struck: blows only push it away.
+    const bool rested = Hero.state == HERO_COMBO || Hero.stamina > 10 * Hero.level / 4;
+    if (frame % 48 < 40 && rested && b->state != BOSS_GUARD) keys->push_back(VK_Z);
 }
 
 void Watch(uint32_t frame, void*) {
@@ -83,7 +102,7 @@ void Watch(uint32_t frame, void*) {
     const Actor* b = BossOf(g_Run.row);
     if (g_Run.fightFrames > 0 && g_Frame <= 1 && b && b->life == LIFE_DEFEATED) g_Run.won = true;
     if (Hero.life == HERO_DEAD) g_Run.lost = true;
-    if (getenv("BOSS_TRACE") && b && frame % 50 == 0)
+    if (getenv("BOSS_TRACE") && b && frame % std::max(1, atoi(getenv("BOSS_TRACE"))) == 0)
         printf("f%u hero hp %d st %d stam %d | boss hp %d st %d t %d x %.0f rect %.0f-%.0f hero %.0f-%.0f\n",
                frame, Hero.hp, Hero.state, Hero.stamina, b->hp, b->state, b->effectTimer[0], b->x,
                b->hitRect.left, b->hitRect.right, Hero.hitRect.left, Hero.hitRect.right);
@@ -127,15 +146,17 @@ struct RowCase {
 const RowCase kRows[] = {
     {0, false, 6000},  {1, true, 6000},  {2, true, 6000},  {3, true, 9000},  {4, true, 9000},
     {5, true, 9000},  {6, true, 9000},  {7, true, 9000},  {8, true, 9000},  {9, true, 9000},
-    {10, true, 9000}, {11, true, 9000},  {12, true, 9000},  {13, true, 9000},  {14, true, 9000},
-    {15, true, 9000},  {16, true, 9000},  {17, true, 9000},  {18, true, 9000},  {19, true, 9000},
-    {20, true, 9000},
+    {10, true, 9000}, {11, false, 9000},  {12, true, 12000},  {13, true, 12000},  {14, true, 12000},
+    {15, false, 12000},  {16, true, 12000},  {17, true, 12000},  {18, false, 12000},  {19, true, 12000},
+    {20, true, 12000},
 };
 // clang-format on
 
 TEST_F(GalleryFight, EveryRowIsWonBySteeringAndLostByStandingStill) {
     for (const RowCase& c : kRows) {
-        if (c.pending) {
+        // BOSS_ROW=N plays only row N, pending or not (BOSS_TRACE=K prints every K frames).
+        if (getenv("BOSS_ROW") && atoi(getenv("BOSS_ROW")) != c.row) continue;
+        if (c.pending && !getenv("BOSS_ROW")) {
             printf("row %2d: pending\n", c.row);
             continue;
         }

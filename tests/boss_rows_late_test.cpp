@@ -301,7 +301,7 @@ TEST_F(LateBoss, RowTwentysFamiliarsStopOnABlowAndStayBounded) {
             ASSERT_LE(std::fabs(BossRow20.famVx[k]), 16);
             ASSERT_LE(std::fabs(BossRow20.famVy[k]), 16);
             ASSERT_GE(a->effectY[k + 1], 0);
-            ASSERT_LE(a->effectY[k + 1], 288);
+            ASSERT_LE(a->effectY[k + 1], 224);
             ASSERT_LE(std::fabs(a->effectX[k + 1] - a->x), 360);
         }
     }
