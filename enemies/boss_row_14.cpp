@@ -45,9 +45,15 @@ void WindUp(Actor* a, int32_t body) {
     a->fall.jumpRequest = 1;
     // The pounce carries it over her: at the top of the leap it is 64 pixels past her, so
     // the tall strike trailing 64 pixels behind it falls where she stands.
-    const float gap = std::fabs((Hero.hitRect.left + Hero.hitRect.right) * 0.5f - a->hitRect.left);
+    // It pounces towards her centre, even when she stands close against it.
+    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
+    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+    a->facing = heroMid >= mid ? FACING_RIGHT : FACING_LEFT;
+    const float gap = std::fabs(heroMid - mid);
     a->driftX = std::min(kMaxPounce, std::max(kMinPounce, (gap + 64) / kApexFrame));
     a->effectY[0] = a->y;  // the ground it leaves
+    // where the low strike stands: 64 pixels behind the spot it springs from
+    a->effectX[0] = mid - 64 * BossSign(a) - ScrollX;
     a->bossCountA = IN_THE_AIR;
     BossBeginAttack(a, BOSS_ATTACK);
 }
@@ -69,12 +75,13 @@ void Leap(Actor* a, int32_t body) {
         a->fall.jumpRequest = t == 0 ? 1 : 0;
         BossDash(a, UNIT, a->driftX);
         BossShowCell(a, UNIT, kLeap);
-        // The strikes stand on a spot trailing 64 pixels behind it: a low one as it leaves
-        // the ground, then the tall one, risen from the ground, at the top of the leap.
+        // The strikes stand on a spot 64 pixels behind it: a low one behind the place it
+        // springs from, then the tall one, risen from the ground, trailing it at the top of
+        // the leap.
         const float spot = (a->hitRect.left + a->hitRect.right) * 0.5f - 64 * BossSign(a);
         if (t >= 1 && t < 8) {
-            BossPicture(a, UNIT, 0, 128, 64, FX_ALPHA, {0, 128, 128, 64}, spot - 64, BossCornerY(a, UNIT),
-                        true);
+            BossPicture(a, UNIT, 0, 128, 64, FX_ALPHA, {0, 128, 128, 64}, a->effectX[0] + ScrollX - 64,
+                        a->effectY[0], true);
             PlayEffect(BOSS_SOUND_SLASH);
         } else if (t >= 15 && t < 18) {
             BossPicture(a, UNIT, 0, 192, 256, FX_ALPHA, {128, 128, 192, 256}, spot - 96,

@@ -38,14 +38,24 @@ bool BossAttacking(const Actor* b) {
     return false;
 }
 
-// A bomb of rows 18 and 20 flying or bursting close to her.
-bool BombNear(int row) {
-    const BombBoss* r = BossBombsOf(row);
-    if (!r) return false;
-    for (const BombPart& p : r->bombs) {
-        if (!p.inPlay) continue;
-        const float x = p.quad.v[0].x, right = p.quad.v[1].x;
-        if (right > Hero.hitRect.left - 96 && x < Hero.hitRect.right + 96 && p.quad.v[2].y > 200) return true;
+bool QuadNearHer(const SpriteQuad& q) {
+    return q.v[1].x > Hero.hitRect.left - 96 && q.v[0].x < Hero.hitRect.right + 96 && q.v[2].y > 200;
+}
+
+// A live picture of the boss other than its strike (a wave, a wheel, a pillar), a bomb of
+// rows 18 and 20, or a shot of row 17's fins, close to her.
+bool PartNear(int row) {
+    if (const Actor* b = BossOf(row)) {
+        for (int k = 1; k < 4; ++k)
+            if (b->effectOn[k] && QuadNearHer(b->effect[k])) return true;
+    }
+    if (const BombBoss* r = BossBombsOf(row)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay && QuadNearHer(p.quad)) return true;
+    }
+    if (row == 17) {
+        for (int k = 0; k < 2; ++k)
+            if (BossRow17.shotOn[k] && QuadNearHer(BossRow17.shots[k])) return true;
     }
     return false;
 }
@@ -69,16 +79,22 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
     const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
     // Row 16's core fights beside its general, whose attacks are the ones to guard.
-    const bool live =
-        BossAttacking(b) || (g_Run.row == 16 && BossAttacking(BossRecord(15))) || BombNear(g_Run.row);
+    const bool bombNear = PartNear(g_Run.row);
+    const bool live = BossAttacking(b) || (g_Run.row == 16 && BossAttacking(BossRecord(15))) || bombNear;
     if (live) g_LastLive = frame;
     const bool recovering = frame - g_LastLive < 20;
     // The first frames of an attack are the time to break it off with a blow; later on the
     // wind-up is stepped away from.
     const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
-    const bool windingUp = attacking && !recovering && b->effectTimer[0] >= 12;
+    // Once a blow of this attack has passed, the rest of it is its recovery: pressed into.
+    static int32_t s_AttackState = -1;
+    static bool s_Struck = false;
+    if (!attacking || b->state != s_AttackState) s_Struck = false;
+    s_AttackState = attacking ? b->state : -1;
+    if (attacking && BossAttacking(b)) s_Struck = true;
+    const bool windingUp = attacking && !recovering && !s_Struck && b->effectTimer[0] >= 12;
     // A live attack close by is guarded while stamina lasts; a wind-up is stepped away from.
-    if (live && gap < 200 && Hero.stamina > 10 && Hero.state != HERO_COMBO) {
+    if (live && (gap < 200 || bombNear) && Hero.stamina > 10 && Hero.state != HERO_COMBO) {
         keys->push_back(VK_DOWN);
         return;
     }
@@ -92,9 +108,11 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     }
     // Close: chain sword moves, letting go now and then so that a new chain can start; a
     // chain is begun only with stamina kept back for a guard.
-    // A guarding boss is not struck: blows only push it away.
+    // A guarding boss is not struck: blows only push it away. Row 17's guard is a parry
+    // stance that only a swing ends, so that one is struck.
     const bool rested = Hero.state == HERO_COMBO || Hero.stamina > 10 * Hero.level / 4;
-    if (frame % 48 < 40 && rested && b->state != BOSS_GUARD) keys->push_back(VK_Z);
+    const bool guarded = b->state == BOSS_GUARD && g_Run.row != 17;
+    if (frame % 48 < 40 && rested && !guarded) keys->push_back(VK_Z);
 }
 
 void Watch(uint32_t frame, void*) {
@@ -146,8 +164,8 @@ struct RowCase {
 const RowCase kRows[] = {
     {0, false, 6000},  {1, true, 6000},  {2, true, 6000},  {3, true, 9000},  {4, true, 9000},
     {5, true, 9000},  {6, true, 9000},  {7, true, 9000},  {8, true, 9000},  {9, true, 9000},
-    {10, true, 9000}, {11, false, 9000},  {12, true, 12000},  {13, true, 12000},  {14, true, 12000},
-    {15, false, 12000},  {16, true, 12000},  {17, true, 12000},  {18, false, 12000},  {19, true, 12000},
+    {10, true, 9000}, {11, false, 9000},  {12, true, 12000},  {13, true, 12000},  {14, false, 13000},
+    {15, false, 12000},  {16, true, 12000},  {17, false, 12000},  {18, false, 12000},  {19, true, 12000},
     {20, true, 12000},
 };
 // clang-format on
