@@ -23,7 +23,7 @@ enum : int32_t {
     STRIKE_FROM = 4,    // the fan's picture is live from here
     STRIKE_LIVE = 8,    // for this many frames
     STRIKE_END = 30,
-    REST_FRAMES = 90,  // Normal frames of the rest after a swoop
+    REST_FRAMES = 210,  // Normal frames of the rest after a swoop
 };
 
 const BossCell kHoverA = {0, 0, 256, 256}, kHoverB = {256, 0, 256, 256}, kStrikePose = {512, 0, 256, 256},
@@ -31,8 +31,9 @@ const BossCell kHoverA = {0, 0, 256, 256}, kHoverB = {256, 0, 256, 256}, kStrike
 const BossCell kGust = {0, 512, 384, 256}, kWind = {384, 512, 256, 128};
 const float kTopY = -64, kBottomY = 0;  // the bob's band of y
 const float kBob = 4;
-const float kDrift = 2;     // its sideways drift while hovering
-const float kOverHer = 16;  // near enough over her to stop drifting
+const float kHurtLift = -5;  // fall speed given by a blow: up 5, back down 5 over the hurt
+const float kDrift = 2;      // its sideways drift while hovering
+const float kOverHer = 16;   // near enough over her to stop drifting
 const float kOutOfSight = -256;
 const float kRestY = 96;  // where it rests after a swoop, low enough for her sword
 const float kCell = 256;
@@ -57,7 +58,8 @@ void Bob(Actor* a) {
 }
 
 // After a swoop it comes down low, within reach of her sword, and catches its breath
-// (moveTimer counts the rest down) before rising into its band again.
+// (moveTimer counts the rest down) before rising into its band again; resting, it does not
+// strike.
 void Rest(Actor* a) {
     BossFaceHero(a);
     BossShowCell(a, UNIT, (a->moveTimer / 8) % 2 ? kHoverB : kHoverA);
@@ -68,10 +70,6 @@ void Rest(Actor* a) {
 void Hover(Actor* a, int32_t body) {
     if (a->moveTimer > 0) {
         Rest(a);
-        if (Hero.hitRect.top < a->hitRect.bottom) {
-            a->moveTimer = 0;
-            BossBeginAttack(a, STRIKE);
-        }
         return;
     }
     BossFaceHero(a);
@@ -83,7 +81,8 @@ void Hover(Actor* a, int32_t body) {
     if (mid > heroMid + kOverHer) a->x -= kDrift;
     BossPlaceRect(a, UNIT);
     BossShowCell(a, UNIT, (a->phase / 8) % 2 ? kHoverB : kHoverA);
-    if (Hero.hitRect.top < a->hitRect.bottom) {
+    // It strikes from its band only; on its way back up from a rest it just climbs.
+    if (a->y <= kBottomY && Hero.hitRect.top < a->hitRect.bottom) {
         a->phase = 0;
         BossBeginAttack(a, STRIKE);
     } else if (a->phase > BossTime(UNIT, body, CLIMB_AFTER)) {
@@ -152,7 +151,7 @@ void Swoop(Actor* a, int32_t body) {
 
 void BossBody12(Actor* a, int32_t body) {
     if (BossSharedStates(a, UNIT, body)) {
-        BossHoldAloft(a);
+        if (a->hitTimer == 0) BossHoldAloft(a);  // a blow this frame has thrown it up
         return;
     }
     switch (a->state) {
@@ -172,7 +171,7 @@ void BossBody12(Actor* a, int32_t body) {
             a->state = HOVER;
             break;
     }
-    BossHoldAloft(a);
+    if (a->hitTimer == 0) BossHoldAloft(a);
     BossPlaceRect(a, UNIT);
 }
 
@@ -185,7 +184,11 @@ void BossSpawnParts12(Actor* a) {
 }
 
 void BossParts12(Actor*) {}
-void BossBlowLanded12(Actor*) {}
+// Hurt, it is not carried by its wings for the frames of the hurt: thrown up a little, it
+// sinks back to where it was instead of dropping.
+void BossBlowLanded12(Actor* a) {
+    a->fall.vy = kHurtLift;
+}
 
 void BossDraw12(Actor* a) {
     DrawBossShared(UNIT, a);

@@ -18,8 +18,9 @@ enum : int32_t {
 };
 
 const float kDriftCap = 16;
-const float kPull = 0.3f;   // velocity change per frame towards its chosen spot (Normal)
-const float kDrag = 0.96f;  // so it settles near the spot instead of orbiting for ever
+const float kHurtLift = -5;  // fall speed given by a blow: up 5, back down 5 over the hurt
+const float kPull = 0.3f;    // velocity change per frame towards its chosen spot (Normal)
+const float kDrag = 0.96f;   // so it settles near the spot instead of orbiting for ever
 const float kLowestY = 288;
 const float kBeside = 96;  // how far beside its general it hovers
 const float kAbove = 56;   // and how far above his feet
@@ -50,7 +51,7 @@ void BossBody16(Actor* a, int32_t body) {
     if (a->x > right) a->driftX = -std::fabs(a->driftX), a->x = right;
     if (a->y < 0) a->driftY = std::fabs(a->driftY), a->y = 0;
     if (a->y > kLowestY) a->driftY = -std::fabs(a->driftY), a->y = kLowestY;
-    BossHoldAloft(a);
+    if (a->hitTimer == 0) BossHoldAloft(a);  // a blow this frame has thrown it up
     BossFaceHero(a);
     BossPlaceRect(a, UNIT);
     const int16_t pose = static_cast<int16_t>((a->bossCountA / POSE_FRAMES) % 4);
@@ -69,4 +70,8 @@ void BossDraw16(Actor* a) {
     DrawBossShared(UNIT, a);
 }
 void BossParts16(Actor*) {}
-void BossBlowLanded16(Actor*) {}
+// Hurt, it is not carried by its wings for the frames of the hurt: thrown up a little, it
+// sinks back to where it was instead of dropping.
+void BossBlowLanded16(Actor* a) {
+    a->fall.vy = kHurtLift;
+}

@@ -112,7 +112,9 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // stance that only a swing ends, so that one is struck.
     const bool rested = Hero.state == HERO_COMBO || Hero.stamina > 10 * Hero.level / 4;
     const bool guarded = b->state == BOSS_GUARD && g_Run.row != 17;
-    if (frame % 48 < 40 && rested && !guarded) keys->push_back(VK_Z);
+    // Nor is a flyer high over her head, out of her sword's reach.
+    const bool overhead = b->hitRect.bottom < Hero.hitRect.top - 90;
+    if (frame % 48 < 40 && rested && !guarded && !overhead) keys->push_back(VK_Z);
 }
 
 void Watch(uint32_t frame, void*) {
@@ -164,7 +166,7 @@ struct RowCase {
 const RowCase kRows[] = {
     {0, false, 6000},  {1, true, 6000},  {2, true, 6000},  {3, true, 9000},  {4, true, 9000},
     {5, true, 9000},  {6, true, 9000},  {7, true, 9000},  {8, true, 9000},  {9, true, 9000},
-    {10, true, 9000}, {11, false, 9000},  {12, true, 12000},  {13, true, 12000},  {14, false, 13000},
+    {10, true, 9000}, {11, false, 9000},  {12, false, 12000},  {13, true, 12000},  {14, false, 13000},
     {15, false, 12000},  {16, true, 12000},  {17, false, 12000},  {18, false, 12000},  {19, true, 12000},
     {20, true, 12000},
 };
