@@ -23,7 +23,7 @@ const float kPull = 0.3f;    // velocity change per frame towards its chosen spo
 const float kDrag = 0.96f;   // so it settles near the spot instead of orbiting for ever
 const float kLowestY = 288;
 const float kBeside = 96;  // how far beside its general it hovers
-const float kAbove = 56;   // and how far above his feet
+const float kAbove = 16;   // and how far above his feet: at her sword's height
 const float kFlare = 10;   // drifting faster than this it shows its glare
 
 float Clamp(float v, float lo, float hi) {
