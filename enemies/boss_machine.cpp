@@ -11,6 +11,12 @@
 
 namespace {
 
+// The guard answers a heroine who is off the ground: jumping at a guarding boss is what
+// raises its guard, and it lowers it once she stands again.
+bool HeroInTheAir() {
+    return Hero.fall.onGround == 0;
+}
+
 const BossSpawnSpec& Spec(int32_t unit) {
     return kBossSpawn[unit];
 }
@@ -121,7 +127,7 @@ void BossTickPhase(Actor* a) {
 
 bool BossTryGuard(Actor* a, int32_t unit, int32_t body) {
     if (a->state != BOSS_APPROACH && a->state != BOSS_WIND_UP) return false;
-    if (Hero.state != HERO_COMBO) return false;
+    if (!HeroInTheAir()) return false;
     const BossRules& r = kBossRules[unit];
     const bool fromApproach = a->state == BOSS_APPROACH;
     const bool lowHpFifth = a->hp * 5 < a->maxHp;
@@ -130,7 +136,7 @@ bool BossTryGuard(Actor* a, int32_t unit, int32_t body) {
         case GUARD_PLAIN:
             break;
         case GUARD_ROW5:
-            // From its wind-up it guards whenever she attacks once it is down to a third.
+            // From its wind-up it guards whenever she is in the air once it is down to a third.
             if (!fromApproach) threshold = a->hp * 3 <= a->maxHp ? 0 : NO_GUARD;
             break;
         case GUARD_ROW7:
@@ -155,7 +161,7 @@ bool BossTryGuard(Actor* a, int32_t unit, int32_t body) {
 void BossGuardStep(Actor* a, int32_t unit) {
     BossShowCell(a, unit, kBossPoses[unit].guard);
     BossPicturesOff(a);
-    if (Hero.state == HERO_CONTROL) a->state = BOSS_APPROACH;
+    if (!HeroInTheAir()) a->state = BOSS_APPROACH;
 }
 
 void BossRecoilStep(Actor* a, int32_t unit) {
@@ -178,4 +184,35 @@ void BossEndAttack(Actor* a) {
     BossPicturesOff(a);
     a->effectTimer[0] = 1;
     a->state = BOSS_APPROACH;
+}
+
+const BossCell kBossWalk64[4] = {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 0, 64, 64}, {128, 0, 64, 64}};
+
+void BossApproach(Actor* a, int32_t unit, float px, int32_t rule, const BossCell* poses, int32_t count,
+                  int32_t cycle) {
+    BossFaceHero(a);
+    bool step = true;
+    if (rule == STEP_NEVER_INTO_HER) {
+        const float x = a->x;
+        a->x += px * BossSign(a);
+        BossPlaceRect(a, unit);
+        step = !RectsOverlap(a->hitRect, Hero.hitRect);
+        a->x = x;
+        BossPlaceRect(a, unit);
+    }
+    if (step && !BossWalk(a, unit, px) && rule == STEP_HOPS_AT_WALLS) a->fall.jumpRequest = 1;
+    BossWalkPoses(a, unit, cycle, poses, count);
+}
+
+void BossHarmWith(Actor* a, const SpriteQuad* q) {
+    if (Hero.hitTimer == 0 && QuadOverlapsRect(q, Hero.hitRect)) EnemyHitsHero(&Hero, a, a->facing);
+}
+
+float BossFrontX(const Actor* a, float w, float dRight) {
+    if (a->facing == FACING_RIGHT) return a->hitRect.left + dRight;
+    return a->hitRect.right - dRight - w;
+}
+
+float BossBodyTop(const Actor* a) {
+    return a->body.v[0].y;
 }

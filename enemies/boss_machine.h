@@ -70,10 +70,10 @@ void BossPicturesOff(Actor* a);
 
 // The phase clock of the guard: counts frames in states 0 and 1.
 void BossTickPhase(Actor* a);
-// Enters the guard (state 4) from state 0 or 1 when the heroine attacks (move state 1) and
-// the unit's rule and threshold allow it; true when it did.
+// Enters the guard (state 4) from state 0 or 1 when the heroine is in the air and the unit's
+// rule and threshold allow it; true when it did.
 bool BossTryGuard(Actor* a, int32_t unit, int32_t body);
-// State 4: the guard pose until her move state is 0 again.
+// State 4: the guard pose until she stands on the ground again.
 void BossGuardStep(Actor* a, int32_t unit);
 // State 3: the recoil pose for 32 frames, then back to the approach.
 void BossRecoilStep(Actor* a, int32_t unit);
@@ -86,3 +86,22 @@ void BossEndAttack(Actor* a);
 // The start of most bodies: ticks the phase clock, runs the recoil (3) and the guard (4),
 // and enters the guard when the unit's rule allows; true when the frame is done.
 bool BossSharedStates(Actor* a, int32_t unit, int32_t body);
+
+// The stand and walk cells of the 64-pixel sheets: stand, walk A, stand, walk B.
+extern const BossCell kBossWalk64[4];
+// How an approach step may move.
+enum BossStepRule : int32_t {
+    STEP_PLAIN = 0,
+    STEP_HOPS_AT_WALLS,   // a blocked step asks for a jump
+    STEP_NEVER_INTO_HER,  // a step that would touch her is not taken
+};
+// One approach frame: face her, walk px (by the rule) and show the walk cycle.
+void BossApproach(Actor* a, int32_t unit, float px, int32_t rule, const BossCell* poses, int32_t count,
+                  int32_t cycle);
+// The attack picture k touches her while she is not invulnerable: she is hit.
+void BossHarmWith(Actor* a, const SpriteQuad* q);
+// Screen x of a picture w wide in front of the body: at the rect's left + dRight facing
+// right, mirrored about the rect facing left.
+float BossFrontX(const Actor* a, float w, float dRight);
+// Screen y of the top of the body quad.
+float BossBodyTop(const Actor* a);

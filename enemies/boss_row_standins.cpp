@@ -17,22 +17,6 @@
     LATER_BOSS_ROW void BossSpawnParts##NN(Actor*) {} \
     LATER_BOSS_ROW void BossBlowLanded##NN(Actor*) {}
 
-// Stand-in patterns (not yet written): rows 1-10.
-STANDIN_BODY(01, 1)
-STANDIN_BODY(02, 2)
-STANDIN_BODY(03, 3)
-STANDIN_BODY(04, 4)
-STANDIN_BODY(05, 5)
-STANDIN_BODY(06, 6)
-STANDIN_BODY(07, 7)
-STANDIN_BODY(08, 8)
-STANDIN_BODY(09, 9)
-STANDIN_BODY(10, 10)
-
-// Own drawings not yet written: the shared one stands in.
-STANDIN_DRAW(04, 4)
-STANDIN_DRAW(07, 7)
-STANDIN_DRAW(08, 8)
 // Units that draw with the shared drawing for good.
 STANDIN_DRAW(00, 0)
 STANDIN_DRAW(01, 1)
@@ -53,6 +37,5 @@ STANDIN_NO_PARTS(04)
 STANDIN_NO_PARTS(05)
 STANDIN_NO_PARTS(06)
 STANDIN_NO_PARTS(07)
-STANDIN_NO_PARTS(08)
 STANDIN_NO_PARTS(09)
 STANDIN_NO_PARTS(10)

@@ -130,7 +130,7 @@ TEST_F(BossField, AGuardingBossTakesNoDamageButIsPushedEveryFrame) {
     Actor* a = Place(3, 10);
     a->facing = FACING_LEFT;
     a->state = BOSS_GUARD;
-    Hero.state = HERO_COMBO;  // her attack keeps the guard up
+    Hero.fall.onGround = 0;  // she is in the air: the guard stays up
     const int32_t hp = a->hp;
     float x = a->x;
     for (int i = 0; i < 3; ++i) {
@@ -142,8 +142,8 @@ TEST_F(BossField, AGuardingBossTakesNoDamageButIsPushedEveryFrame) {
         EXPECT_FLOAT_EQ(a->x - x, 8);
         x = a->x;
     }
-    // She is back in control: the guard drops.
-    Hero.state = HERO_CONTROL;
+    // She stands again: the guard drops.
+    Hero.fall.onGround = 1;
     Hero.effectOn[0] = 0;
     UpdateBoss(3);
     EXPECT_EQ(a->state, BOSS_APPROACH);

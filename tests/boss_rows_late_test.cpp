@@ -235,16 +235,16 @@ TEST_F(LateBoss, TheCoreDriftsInsideTheScreen) {
     }
 }
 
-// Row 17 goes into its parry stance when she attacks after its clock has run; there it
+// Row 17 goes into its parry stance when she jumps at it after its clock has run; there it
 // parries her next live swing wherever she is, and only that ends the stance.
 TEST_F(LateBoss, RowSeventeenParriesAnySwingFromItsStance) {
     Actor* a = Place(17, 300);
     a->phase = 100;
-    Hero.state = HERO_COMBO;
+    Hero.fall.onGround = 0;
     UpdateBoss(17);
     ASSERT_EQ(a->state, BOSS_GUARD);
     // She lands and stands: the stance stays.
-    Hero.state = HERO_CONTROL;
+    Hero.fall.onGround = 1;
     UpdateBossFrames(17, 30);
     EXPECT_EQ(a->state, BOSS_GUARD);
     // A swing far from it, on the other side of the screen.

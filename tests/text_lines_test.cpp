@@ -63,7 +63,9 @@ TEST(TextLines, BuiltTextsAreShiftJis) {
     ASSERT_TRUE(LoadTextLines("DATA\\TEXT\\places.txt", &places));
     ASSERT_EQ(places.count, 55);
     EXPECT_STREQ(TextLine(places, 54), "\x96\xA2\x90\xDD\x92\xE8...");  // 未設定...
-    EXPECT_STREQ(TextLine(places, 0), "\x8D\xD8\x8F\xA1\x91\xBA");      // 菜升村
+    EXPECT_STREQ(
+        TextLine(places, 0),
+        "\x8D\xD8\x8F\xA1\x91\xBA\x81\x69\x82\xC8\x82\xDC\x82\xB7\x82\xDE\x82\xE7\x81\x6A");  // 菜升村（なますむら）
     static char nameBytes[256];
     static const char* names[8];
     TextLines slots{nameBytes, sizeof nameBytes, names, 8, 0};
