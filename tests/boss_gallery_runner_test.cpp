@@ -44,6 +44,14 @@ bool BossAttacking(const Actor* b) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && d.burst) return true;
     }
+    // Bombs of rows 18 and 20 and the shots of row 17's fins are attacks wherever they fly;
+    // row 16's core fights beside its general, whose attacks count too.
+    if (const BombBoss* r = b == &BossRow18.a ? &BossRow18 : (b == &BossRow20.a ? &BossRow20 : nullptr)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay) return true;
+    }
+    if (b == &BossRow17.a && (BossRow17.shotOn[0] || BossRow17.shotOn[1])) return true;
+    if (b == BossOf(16) && BossAttacking(BossRecord(15))) return true;
     return false;
 }
 
@@ -89,7 +97,7 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool bossRight = bossMid > heroMid;
     const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
     const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
-    const bool live = BossAttacking(b) || AttackNearHer(b);
+    const bool live = BossAttacking(b);
     // The first frames of a long wind-up (before the row's tell) are the time to break it
     // off with a blow; from then on until the attack is over she does not attack.
     const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
