@@ -25,7 +25,8 @@ void Rush(Actor* a, bool towards) {
     const int32_t facing = a->facing;
     if (!towards) a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
     const float herMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
-    for (int i = 0; i < 20; ++i) {
+    int steps = 0;
+    for (; steps < 20; ++steps) {
         BossPlaceRect(a, UNIT);
         if (towards && RectsOverlap(a->hitRect, Hero.hitRect)) break;
         // A step that would carry it past her ends the rush against her instead.
@@ -33,14 +34,26 @@ void Rush(Actor* a, bool towards) {
         if (towards && (herMid - mid) * BossSign(a) < 16) break;
         if (!BossWalk(a, UNIT, 16)) break;
     }
+    // With a wall at his back he rushes past her to open the distance on her other side.
+    if (!towards && steps < 10) {
+        a->facing = facing;
+        for (int i = 0; i < 20 && BossWalk(a, UNIT, 16); ++i) {
+        }
+        a->facing = facing == FACING_RIGHT ? FACING_LEFT : FACING_RIGHT;
+        BossPlaceRect(a, UNIT);
+        return;
+    }
     a->facing = facing;
     BossPlaceRect(a, UNIT);
 }
 
+// The level slash sweeps both sides of him, centred on his body: after the rush back it
+// guards his retreat rather than reaching across the hall for her.
 void Slash(Actor* a, int32_t k) {
     PlayEffect(BOSS_SOUND_SLASH);
     BossShowCell(a, UNIT, kLevel);
-    BossPicture(a, UNIT, 0, 384, 64, 200, kSlashCells[k], BossFrontX(a, 384, -16), BossBodyTop(a), true);
+    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+    BossPicture(a, UNIT, 0, 384, 64, 200, kSlashCells[k], mid - 192, BossBodyTop(a), true);
 }
 
 void Attack(Actor* a, int32_t body) {

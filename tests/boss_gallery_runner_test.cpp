@@ -110,12 +110,14 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
         if (canGuard && (gap < 150 || Hero.state == HERO_GUARD || AttackNearHer(b, 0))) {
             keys->push_back(VK_DOWN);
+        } else if (Hero.state == HERO_CONTROL && Hero.fall.onGround && AttackNearHer(b, 0)) {
+            keys->push_back(VK_C);  // out of stamina: jump over it
         } else if (Hero.state == HERO_CONTROL) {
             keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         }
         return;
     }
-    if (windingUp && gap < 200) {
+    if (windingUp && gap < 260) {
         if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(bossRight ? VK_LEFT : VK_RIGHT);
         return;
     }
@@ -186,8 +188,8 @@ struct RowCase {
 // clang-format off
 const RowCase kRows[] = {
     {0, false, 20000, 8, 46, 8},  {1, false, 20000, 28, 80, 8},  {2, false, 20000, 18, 46, 8},  {3, false, 20000, 0, 21, 12},  {4, false, 20000, 0, 26, 8},
-    {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 3},  {9, false, 20000, 0, 61, 3},
-    {10, true, 20000, 0, 41, 12}, {11, false, 20000, 0, 36, 8},  {12, true, 20000, 0, 999, 8},  {13, false, 20000, 0, 20, 8},  {14, false, 20000, 0, 10, 8},
+    {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 5},  {9, false, 20000, 0, 61, 3},
+    {10, false, 20000, 0, 41, 12}, {11, false, 20000, 0, 36, 8},  {12, true, 20000, 0, 999, 8},  {13, false, 20000, 0, 20, 8},  {14, false, 20000, 0, 10, 8},
     {15, true, 20000, 0, 40, 8},  {16, true, 20000, 0, 999, 8},  {17, false, 20000, 0, 5, 8},  {18, false, 20000, 0, 20, 8},  {19, false, 20000, 0, 5, 8},
     {20, true, 20000, 0, 999, 8},
 };
