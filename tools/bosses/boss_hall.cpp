@@ -8,6 +8,7 @@
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "enemies/bosses.h"
+#include "menus/gallery_rows.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -69,11 +70,7 @@ void StopBossTool() {
 
 void BuildBossHall() {
     ResetGrids();
-    for (int c = 10; c <= 239; ++c) CollisionGrid[11][c] = 7;
-    for (int r = 0; r < 12; ++r) {
-        CollisionGrid[r][8] = CollisionGrid[r][9] = 10;
-        CollisionGrid[r][240] = CollisionGrid[r][241] = 10;
-    }
+    LoadGalleryArena();
     ResetScenery();
 }
 

@@ -6,7 +6,7 @@
 // Starts the headless device in gameDir and loads the pictures a fight draws with.
 bool StartBossTool(const char* gameDir, const char* title);
 void StopBossTool();
-// A closed hall: floor on row 11 from column 10 to 239, walls at columns 8-9 and 240-241.
+// The gallery's closed hall, its walls at columns 8-9 and 240-241.
 void BuildBossHall();
 // The heroine at `level` on the hall floor with the camera at `scrollX`, the row's boss spawned.
 void StartBossFight(int32_t row, int32_t level, float scrollX);
