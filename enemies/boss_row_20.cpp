@@ -1,6 +1,8 @@
 // Row 20, the nine-tailed fox: walks in (hopping at walls) and within 256 pixels winds up,
 // charges, cuts and sends a wave along the ground; it throws bombs like row 18, and three
 // familiars fly about it.
+#include <algorithm>
+
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "enemies/boss_bombs.h"
@@ -35,6 +37,7 @@ const float kFamiliarPush = 0.2f;
 const float kCloseIn = 32;
 const float kLeash = 320;    // farthest a familiar strays from the boss, in x
 const float kLowestY = 224;  // and the lowest it flies: over her head, so a jump meets them
+const float kClimbBack = 4;  // how fast it climbs back up to that height
 // Where the familiars start about the boss (x, y from its world place) and how they set off.
 const float kFamiliarStart[BOSS_FAMILIARS][4] = {{-64, -96, 2, -3}, {32, -128, -2, -4}, {96, -80, 3, -2}};
 
@@ -115,6 +118,8 @@ void FlyFamiliar(Actor* a, int32_t f) {
     if (QuadsOverlap(&a->effect[k], &a->effect[next]))
         vx += a->effectX[k] < a->effectX[next] ? -kFamiliarPush : kFamiliarPush;
     if (QuadsOverlap(&a->effect[k], &a->body)) vy -= kFamiliarPush;
+    // Brought down to the boss by a blow, it climbs back over her head.
+    if (a->effectY[k] > kLowestY) vy = std::min(vy, -kClimbBack);
     vx = Cap(vx, kFamiliarCap);
     vy = Cap(vy, kFamiliarCap);
     a->effectX[k] += vx;
@@ -129,7 +134,7 @@ void FlyFamiliar(Actor* a, int32_t f) {
     if ((off > kLeash && vx > 0) || (off < -kLeash && vx < 0)) vx = -vx;
     a->effectY[k] += vy;
     PlaceFamiliar(a, k);
-    if (QuadTouchesSolid(&a->effect[k]) || a->effectY[k] < 0 || a->effectY[k] > kLowestY) {
+    if (QuadTouchesSolid(&a->effect[k]) || a->effectY[k] < 0 || (a->effectY[k] > kLowestY && vy > 0)) {
         a->effectY[k] -= vy;
         vy = -vy;
     }
