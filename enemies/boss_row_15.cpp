@@ -42,6 +42,7 @@ int32_t FreeWheel(const Actor* a) {
 }
 
 void Approach(Actor* a) {
+    a->moveTimer = 0;
     BossApproachStep(a, UNIT, 4, false);
     if (a->phase < WHEELS_AFTER) {
         if (BossHeroWithin(a, 160)) BossBeginAttack(a, BOSS_WIND_UP);
@@ -57,6 +58,7 @@ void DrawSword(Actor* a, int32_t body) {
     const int32_t end = BossTime(UNIT, body, 30);
     BossShowCell(a, UNIT, kPoses[t * 3 / end]);
     a->effectTimer[0] = t + 1;
+    a->moveTimer = t + 1;  // how long it has been drawing: the tell a wary fighter reads
     if (a->effectTimer[0] < end) return;
     PlayEffect(BOSS_SOUND_BLAST);
     BossFaceHero(a);

@@ -100,8 +100,10 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool live = BossAttacking(b);
     // The first frames of a long wind-up (before the row's tell) are the time to break it
     // off with a blow; from then on until the attack is over she does not attack.
-    const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
-    const int32_t t = b->effectTimer[0];
+    // Row 16's core never attacks: the wind-ups to read are its general's.
+    const Actor* w = g_Run.row == 16 ? BossRecord(15) : b;
+    const bool attacking = (w->state == 2 || w->state == 5) && w->hitTimer == 0;
+    const int32_t t = w->effectTimer[0];
     const bool windingUp = attacking && t >= g_Run.tell && (b->state == 5 || t < g_Run.opening);
     // A live attack close by is guarded while stamina lasts, else stepped away from; while
     // an attack is on its way she keeps her stamina and her distance.
@@ -134,7 +136,7 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // starting one only with stamina left over for a guard.
     if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
-    if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > g_Run.pauseTell && b->hitTimer == 0)
+    if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > g_Run.pauseTell && w->hitTimer == 0)
         return;
     // A flyer high over her head is out of her sword's reach: she waits under it.
     if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
@@ -190,7 +192,7 @@ const RowCase kRows[] = {
     {0, false, 20000, 8, 46, 8},  {1, false, 20000, 28, 80, 8},  {2, false, 20000, 18, 46, 8},  {3, false, 20000, 0, 21, 12},  {4, false, 20000, 0, 26, 8},
     {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 5},  {9, false, 20000, 0, 61, 3},
     {10, false, 20000, 0, 41, 12}, {11, false, 20000, 0, 36, 8},  {12, false, 20000, 0, 999, 8},  {13, false, 20000, 0, 20, 8},  {14, false, 20000, 0, 10, 8},
-    {15, true, 20000, 0, 40, 8},  {16, true, 20000, 0, 999, 8},  {17, false, 20000, 0, 5, 8},  {18, false, 20000, 0, 20, 8},  {19, false, 20000, 0, 5, 8},
+    {15, false, 20000, 0, 40, 8},  {16, true, 20000, 0, 40, 8},  {17, false, 20000, 0, 5, 8},  {18, false, 20000, 0, 20, 8},  {19, false, 20000, 0, 5, 8},
     {20, false, 20000, 0, 999, 8},
 };
 // clang-format on
