@@ -1,4 +1,4 @@
-// The core of row 16: a burning pearl drifting by its general on its own velocities, capped
+// The core of row 16: a burning pearl drifting about the heroine on its own velocities, capped
 // at 16 pixels a frame and kept inside the screen. It never attacks, guards or clashes; it
 // is the one record of that fight that can fall (row 15's boss fights beside it).
 #include <cmath>
@@ -8,22 +8,23 @@
 #include "enemies/boss_records.h"
 #include "enemies/boss_rows.h"
 #include "enemies/enemies.h"
+#include "player/hero.h"
 
 namespace {
 
 enum : int32_t {
     UNIT = BOSS_CORE,
-    SIDE_FRAMES = 150,  // it changes the side of the heroine it hovers on this often
+    SIDE_FRAMES = 400,  // it changes the side of the heroine it hovers on this often
     POSE_FRAMES = 8,
 };
 
 const float kDriftCap = 16;
 const float kHurtLift = -5;  // fall speed given by a blow: up 5, back down 5 over the hurt
-const float kPull = 0.3f;    // velocity change per frame towards its chosen spot (Normal)
+const float kPull = 0.15f;   // velocity change per frame towards its chosen spot (Normal)
 const float kDrag = 0.96f;   // so it settles near the spot instead of orbiting for ever
 const float kLowestY = 288;
-const float kBeside = 96;  // how far beside its general it hovers
-const float kAbove = 16;   // and how far above his feet: at her sword's height
+const float kBeside = 48;  // how far beside her it hovers: within her sword's reach
+const float kAbove = 16;   // how far above the general's feet (her floor too): her sword's height
 const float kFlare = 10;   // drifting faster than this it shows its glare
 
 float Clamp(float v, float lo, float hi) {
@@ -32,13 +33,14 @@ float Clamp(float v, float lo, float hi) {
 
 }  // namespace
 
-// It hovers by its general, a little above his head, swapping sides now and then, so that
-// the heroine must fight her way in to reach it; the harder the game, the quicker it drifts.
+// It hovers close beside her at her sword's height, a lure within reach, swapping sides now
+// and then while its general presses her; the harder the game, the quicker it drifts.
 void BossBody16(Actor* a, int32_t body) {
     a->bossCountA = (a->bossCountA + 1) % (2 * SIDE_FRAMES);
     const float side = a->bossCountA < SIDE_FRAMES ? 1.0f : -1.0f;
     const Actor* general = BossRecord(15);
-    const float spotX = general->x + side * kBeside;
+    const float heroX = HERO_SCREEN_X - ScrollX + 8;
+    const float spotX = heroX + side * kBeside;
     const float spotY = general->y - kAbove + 24 * std::sin(static_cast<float>(a->bossCountA) * 0.05f);
     const float pull = body == BODY_EASY ? kPull * 0.6f : (body == BODY_EXCITED ? kPull * 1.6f : kPull);
     a->driftX = Clamp((a->driftX + (spotX > a->x ? pull : -pull)) * kDrag, -kDriftCap, kDriftCap);
