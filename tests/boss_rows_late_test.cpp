@@ -401,3 +401,30 @@ TEST_F(LateBoss, RowNineteenPillarsHurtOnlyAsColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Row 11's thrust reaches 192 pixels in front of its body whichever way it faces (mirrored
+// about the body, not left 96 pixels behind it when it faces left).
+TEST_F(LateBoss, RowElevensThrustReachesForwardBothWays) {
+    for (int facing : {FACING_RIGHT, FACING_LEFT}) {
+        SCOPED_TRACE(facing);
+        Actor* a = Place(11, 400);
+        a->state = BOSS_ATTACK;
+        a->effectTimer[0] = 30;  // the thrust's first frame
+        a->facing = facing;
+        a->phase = 0;
+        UpdateBoss(11);
+        ASSERT_EQ(a->effectOn[0], 1);
+        const float corner = a->hitRect.left - 20;  // the body's left edge (inset 20)
+        const SpriteQuad& q = a->effect[0];
+        EXPECT_FLOAT_EQ(q.v[1].x - q.v[0].x, 256);
+        if (facing == FACING_RIGHT) {
+            EXPECT_FLOAT_EQ(q.v[0].x, corner);
+        } else {
+            EXPECT_FLOAT_EQ(q.v[1].x, corner + 64);
+        }
+    }
+}
+
+}  // namespace
