@@ -44,11 +44,20 @@ bool BossAttacking(const Actor* b) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && d.burst) return true;
     }
+    // Bombs of rows 18 and 20 and the shots of row 17's fins are attacks wherever they fly;
+    // row 16's core fights beside its general, whose attacks count too.
+    if (const BombBoss* r = b == &BossRow18.a ? &BossRow18 : (b == &BossRow20.a ? &BossRow20 : nullptr)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay) return true;
+    }
+    if (b == &BossRow17.a && (BossRow17.shotOn[0] || BossRow17.shotOn[1])) return true;
+    if (b == BossOf(16) && BossAttacking(BossRecord(15))) return true;
     return false;
 }
 
-// A live picture of the boss (or a burning drop of row 8's fire rain) is on her or within
-// `margin` pixels of her.
+// A live picture of the boss (or a burning drop of row 8's fire rain, a bomb of rows 18 and
+// 20, a shot of row 17's fins) is on her or within `margin` pixels of her. Row 16's core
+// fights beside its general, whose pictures count too.
 bool AttackNearHer(const Actor* b, float margin = 24) {
     HitRect near = Hero.hitRect;
     near.left -= margin;
@@ -60,6 +69,15 @@ bool AttackNearHer(const Actor* b, float margin = 24) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && QuadOverlapsRect(&d.quad, near)) return true;
     }
+    if (const BombBoss* r = b == &BossRow18.a ? &BossRow18 : (b == &BossRow20.a ? &BossRow20 : nullptr)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay && QuadOverlapsRect(&p.quad, near)) return true;
+    }
+    if (b == &BossRow17.a) {
+        for (int k = 0; k < 2; ++k)
+            if (BossRow17.shotOn[k] && QuadOverlapsRect(&BossRow17.shots[k], near)) return true;
+    }
+    if (b == BossOf(16) && AttackNearHer(BossRecord(15), margin)) return true;
     return false;
 }
 
@@ -82,8 +100,10 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool live = BossAttacking(b);
     // The first frames of a long wind-up (before the row's tell) are the time to break it
     // off with a blow; from then on until the attack is over she does not attack.
-    const bool attacking = (b->state == 2 || b->state == 5) && b->hitTimer == 0;
-    const int32_t t = b->effectTimer[0];
+    // Row 16's core never attacks: the wind-ups to read are its general's.
+    const Actor* w = g_Run.row == 16 ? BossRecord(15) : b;
+    const bool attacking = (w->state == 2 || w->state == 5) && w->hitTimer == 0;
+    const int32_t t = w->effectTimer[0];
     const bool windingUp = attacking && t >= g_Run.tell && (b->state == 5 || t < g_Run.opening);
     // A live attack close by is guarded while stamina lasts, else stepped away from; while
     // an attack is on its way she keeps her stamina and her distance.
@@ -116,8 +136,10 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // starting one only with stamina left over for a guard.
     if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
-    if (Hero.state == HERO_CONTROL && b->state == 1 && b->moveTimer > g_Run.pauseTell && b->hitTimer == 0)
+    if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > g_Run.pauseTell && w->hitTimer == 0)
         return;
+    // A flyer high over her head is out of her sword's reach: she waits under it.
+    if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
     if (frame % 48 < 40) keys->push_back(VK_Z);
 }
 
@@ -169,9 +191,9 @@ struct RowCase {
 const RowCase kRows[] = {
     {0, false, 20000, 8, 46, 8},  {1, false, 20000, 28, 80, 8},  {2, false, 20000, 18, 46, 8},  {3, false, 20000, 0, 21, 12},  {4, false, 20000, 0, 26, 8},
     {5, false, 20000, 0, 36, 3},  {6, false, 20000, 0, 46, 8},  {7, false, 20000, 0, 999, 8},  {8, false, 20000, 0, 16, 5},  {9, false, 20000, 0, 61, 3},
-    {10, false, 20000, 0, 41, 12}, {11, true, 20000, 0, 999, 8},  {12, true, 20000, 0, 999, 8},  {13, true, 20000, 0, 999, 8},  {14, true, 20000, 0, 999, 8},
-    {15, true, 20000, 0, 999, 8},  {16, true, 20000, 0, 999, 8},  {17, true, 20000, 0, 999, 8},  {18, true, 20000, 0, 999, 8},  {19, true, 20000, 0, 999, 8},
-    {20, true, 20000, 0, 999, 8},
+    {10, false, 20000, 0, 41, 12}, {11, false, 20000, 0, 36, 8},  {12, false, 20000, 0, 999, 8},  {13, false, 20000, 0, 20, 8},  {14, false, 20000, 0, 10, 8},
+    {15, false, 20000, 0, 40, 8},  {16, false, 20000, 0, 40, 8},  {17, false, 20000, 0, 5, 8},  {18, false, 20000, 0, 20, 8},  {19, false, 20000, 0, 5, 8},
+    {20, false, 20000, 0, 999, 8},
 };
 // clang-format on
 

@@ -10,8 +10,10 @@
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
+#include "enemies/boss_bombs.h"
 #include "enemies/boss_records.h"
 #include "enemies/bosses.h"
+#include "enemies/enemy_kinds.h"
 #include "menus/gallery_rows.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -61,11 +63,18 @@ void RefillFireRain(int frame) {
     }
 }
 
-// The cases; the row 20 worst case (all 30 bombs and the familiars) goes here with its refill.
+// Row 20: all thirty bombs in play (every one that burst thrown again at once), the three
+// familiars flying about the boss.
+void RefillBombs(int) {
+    ThrowBombs(&BossRow20, BODY_EXCITED);
+}
+
+// The cases, the worst last.
 const BossCase kCases[] = {
     {"row 0 (one slash)", 0, nullptr},
     {"row 7 (four bolts)", 7, nullptr},
     {"row 8 (fire rain, ten drops burning)", 8, RefillFireRain},
+    {"row 20 (30 bombs, three familiars)", 20, RefillBombs},
 };
 
 void LoadSheet(TextureSlot* slot) {

@@ -1033,6 +1033,17 @@ void Pillar(cairo_t* cr, double x, double y, double w, double h, Rgb edge, Rgb m
     cairo_fill(cr);
 }
 
+void GroundBlast(cairo_t* cr, double x, double y, double w, double h, Rgb edge, Rgb mid, Rgb core,
+                 uint32_t seed) {
+    // Five tongues, the middle ones tallest, overlapping so the band has no gaps.
+    static const double kHeights[5] = {0.55, 0.8, 1.0, 0.85, 0.6};
+    const double tw = w / 4;
+    for (int i = 0; i < 5; i++) {
+        const double th = h * kHeights[i];
+        Pillar(cr, x + i * (w - tw) / 4, y + h - th, tw, th, edge, mid, core, seed + 7 * i);
+    }
+}
+
 static void BurstPath(cairo_t* cr, double cx, double cy, double rx, double ry, int spikes, double k,
                       uint32_t seed) {
     ArtRandom rnd(seed);

@@ -133,6 +133,10 @@ void Crescent(cairo_t* cr, double cx, double cy, double rx, double ry, double a0
 void Streak(cairo_t* cr, double x, double y, double w, double h, Rgb edge, Rgb mid, Rgb core);
 // A vertical column of flame or light filling (x, y, w, h), flickering tongues at the top.
 void Pillar(cairo_t* cr, double x, double y, double w, double h, Rgb edge, Rgb mid, Rgb core, uint32_t seed);
+// A blast spreading along the ground: a row of flame tongues standing on the box's bottom,
+// drawn to be stretched wide and flat as it grows.
+void GroundBlast(cairo_t* cr, double x, double y, double w, double h, Rgb edge, Rgb mid, Rgb core,
+                 uint32_t seed);
 // A spiky burst centred in (x, y, w, h).
 void Burst(cairo_t* cr, double x, double y, double w, double h, int spikes, Rgb edge, Rgb mid, Rgb core,
            uint32_t seed);

@@ -4,7 +4,7 @@
 //   (4,0) charge  (5,0) slash A   (6,0) guard   (7,0) hurt
 //   (0,1) recoil  (1,1) hop   (2,1) slash B   (3,1) bomb throw   (6,1) defeated
 // Effects: slash A 192x64 at (0,128), slash B 192x64 at (192,128), bomb 32x32 at (384,128)
-//   (drawn rotated while spinning), explosion 64x64 at (448,128) (stretched as it grows).
+//   (drawn rotated while spinning), ground blast 64x64 at (448,128) (stretched wide and flat as it grows).
 #include "tools/art/bosses/boss_art.h"
 
 namespace bosses {
@@ -84,7 +84,7 @@ void Draw(ArtCanvas& c) {
     cairo_fill(cr);
     EndCell(c);
     BeginCell(c, 448, 128, 64, 64, "explosion");
-    Burst(cr, 448, 128, 64, 64, 9, edge, mid, core, 193);
+    GroundBlast(cr, 448, 128, 64, 64, edge, mid, core, 193);
     EndCell(c);
 }
 

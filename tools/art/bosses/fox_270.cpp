@@ -5,7 +5,7 @@
 //   (4,0) charge  (5,0) slash A (frames 0-4)   (6,0) slash B (frames 5-9)   (7,0) hurt
 //   (0,1) recoil  (1,1) hop   (2,1) wave cast   (3,1) bomb throw   (6,1) defeated
 // Effects: slash A 192x64 at (0,128), slash B 192x64 at (192,128), wave 128x128 at (384,128),
-//   bomb 32x32 at (0,192), explosion 64x64 at (32,192), familiar poses 64x64 at (128,192),
+//   bomb 32x32 at (0,192), ground blast 64x64 at (32,192), familiar poses 64x64 at (128,192),
 //   (192,192) and (256,192).
 #include "tools/art/bosses/boss_art.h"
 
@@ -142,7 +142,7 @@ void Draw(ArtCanvas& c) {
     cairo_fill(cr);
     EndCell(c);
     BeginCell(c, 32, 192, 64, 64, "explosion");
-    Burst(cr, 32, 192, 64, 64, 10, Hex(0x2A60C0), Hex(0x80D8FF), Hex(0xFFFFFF), 270);
+    GroundBlast(cr, 32, 192, 64, 64, Hex(0x2A60C0), Hex(0x80D8FF), Hex(0xFFFFFF), 270);
     EndCell(c);
     for (int p = 0; p < 3; p++) {
         BeginCell(c, 128 + p * 64, 192, 64, 64, p == 0 ? "familiar A" : p == 1 ? "familiar B" : "familiar C");

@@ -115,7 +115,8 @@ void Draw(ArtCanvas& c) {
     cl.lean = -12, cl.shF = 160, cl.elF = 10, cl.weapon = 10, cl.hipB = -20, cl.hipF = -10;
     Body(c, 768, 0, 256, s, 45, l, cl, "climb");
     Pose sw = Hover(0);
-    sw.rot = 60, sw.shF = 60, sw.elF = 20, sw.weapon = 90, sw.lift = 30, sw.dx = -6;
+    // Flat out along the ground at her height, high in its cell, the fan held forward.
+    sw.rot = 78, sw.shF = 60, sw.elF = 20, sw.weapon = 90, sw.lift = 42, sw.dx = -8;
     Body(c, 0, 256, 256, s, 10, l, sw, "swoop");
     Pose hu = PoseHurt();
     hu.lift = 16;
