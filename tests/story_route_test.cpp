@@ -4,11 +4,13 @@
 // flags come up in the order of the scenes. The regular enemies' blows are healed (the
 // walk is the world route test's); the bosses' are not.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "boss_steering.h"
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
@@ -70,7 +72,6 @@ struct Play {
     int retreat = 0;  // frames left of backing off
     int tries = 0;    // times she has backed off on this leg
     bool jumpHeld = false, xHeld = false, zHeld = false;
-    bool bossStruck = false;  // the boss's running attack has shown its strike
     bool done = false;
     std::string fault;
     std::vector<int> flagsSeen;  // story flags of the act in the order they were set
@@ -83,10 +84,15 @@ struct Play {
     bool endedInEnding = false;
     float startScroll = 0;
     uint32_t lastFrame = 0;
+    int fightRow = -1;         // the row of the fight under way, or -1
+    uint32_t fightFrames = 0;  // its frames so far
+    int32_t fightMap = -1;     // the map it began on
+    std::string fights;        // each fight won: its row, map and frames
 };
 Play g_Play;
 
 constexpr uint32_t kLegFrames = 12000;
+constexpr uint32_t kFightFrames = 20000;
 
 bool Standing() {
     return Hero.state == HERO_CONTROL && Hero.life == HERO_NORMAL && Hero.fall.onGround;
@@ -100,16 +106,16 @@ bool WallAt(float screenX) {
     return CollisionCellAt(screenX, Hero.y + 16) != 0 || CollisionCellAt(screenX, Hero.y + 48) != 0;
 }
 
-// The boss of the fight running on this map, if any.
-Actor* FightingBoss() {
+// The row of the fight running on this map, or -1.
+int FightingRow() {
     const MapInfo* m = FindMap(MapState / 2);
-    if (!m) return nullptr;
+    if (!m) return -1;
     for (int i = 0; i < m->sceneCount; ++i) {
         const SceneInfo& s = SceneAt(m->scenes[i]);
         if (s.bossRow != SCENE_NO_ROW && !StoryFlags[m->scenes[i]] && EventSteps[m->scenes[i]] > 0)
-            return BossOf(s.bossRow);
+            return s.bossRow;
     }
-    return nullptr;
+    return -1;
 }
 
 // A fresh press of `vk` every other frame.
@@ -161,51 +167,6 @@ void Walk(int dir, std::vector<uint8_t>* keys, bool jumpAnyway, bool noJump = fa
     p.jumpHeld = jump && !p.jumpHeld;
 }
 
-// Close in and strike between the boss's attacks; guard a live attack close by while her
-// stamina lasts, else step away; keep her distance while it winds up.
-void Fight(Actor* boss, std::vector<uint8_t>* keys, uint32_t frame) {
-    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) / 2;
-    const float bossMid = (boss->hitRect.left + boss->hitRect.right) / 2;
-    const bool bossRight = bossMid > heroMid;
-    const float gap =
-        bossRight ? boss->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - boss->hitRect.right;
-    const bool facing = (Hero.facing == 2) == bossRight;
-    const bool live = boss->effectOn[0] || boss->effectOn[1] || boss->effectOn[2] || boss->effectOn[3];
-    const uint8_t toward = bossRight ? VK_RIGHT : VK_LEFT, away = bossRight ? VK_LEFT : VK_RIGHT;
-    if (live && gap < 200) {
-        const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
-        if (canGuard)
-            keys->push_back(VK_DOWN);
-        else if (Hero.state == HERO_CONTROL)
-            keys->push_back(away);
-        return;
-    }
-    // From an attack's start until its strike has been seen she keeps out of its reach;
-    // its recovery after the strike is her time to strike back.
-    Play& p = g_Play;
-    const bool inAttack = boss->state == 2 || boss->state == 5;
-    if (!inAttack) p.bossStruck = false;
-    if (inAttack && live) p.bossStruck = true;
-    if (inAttack && !p.bossStruck && boss->hitTimer == 0) {
-        if (Hero.state == HERO_CONTROL && gap < 208) keys->push_back(away);
-        return;
-    }
-    if (gap < -2 && !Hero.effectOn[0]) {  // inside it her sword passes in front of it
-        keys->push_back(away);
-        return;
-    }
-    if (gap > 48 || !facing) {
-        keys->push_back(toward);
-        return;
-    }
-    if (Hero.gauge >= HERO_GAUGE_FULL && Hero.state == HERO_CONTROL) {  // a full gauge: a special
-        if (frame % 2 == 0) keys->push_back(VK_X);
-        return;
-    }
-    if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;  // stamina kept for a guard
-    if (frame % 48 < 40) keys->push_back(VK_Z);                   // a chain, let go now and then
-}
-
 // The level a player has reached by each boss fight (the gallery's fight levels): the route
 // walks past the regular enemies, so before a fight she is brought up to it.
 constexpr int kFightLevel[21] = {6,  8,  10, 30, 15, 20, 25, 28, 30, 34, 34,
@@ -219,7 +180,8 @@ void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         return;
     }
     if (BossFight) {
-        if (Actor* boss = FightingBoss()) Fight(boss, keys, frame);
+        const int row = FightingRow();
+        if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
         return;
     }
     const Leg& leg = p.legs[p.leg];
@@ -301,6 +263,22 @@ void OnFrame(uint32_t frame, void*) {
     // The regular enemies' blows do not end the walk (this is about the story, and the
     // ground is the world route's); the bosses' do: she fights them at her own strength.
     if (!BossFight && (Hero.life == HERO_NORMAL || Hero.life == HERO_HURT)) Hero.hp = Hero.maxHp;
+    // A fight is timed on its own, with the gallery's budget, and listed when it is won.
+    const int row = BossFight ? FightingRow() : -1;
+    if (row != p.fightRow && p.fightRow >= 0 && Hero.life != HERO_DEAD)
+        p.fights += "  row " + std::to_string(p.fightRow) + " on map " + std::to_string(p.fightMap) + ": " +
+                    std::to_string(p.fightFrames) + " frames\n";
+    if (row != p.fightRow) {
+        p.fightFrames = 0;
+        p.fightMap = MapState / 2;
+    }
+    p.fightRow = row;
+    if (row >= 0 && ++p.fightFrames > kFightFrames) {
+        p.fault = "the fight of row " + std::to_string(row) + " not won after " +
+                  std::to_string(kFightFrames) + " frames: boss hp " + std::to_string(BossOf(row)->hp) +
+                  ", hers " + std::to_string(Hero.hp);
+        return;
+    }
     if (BossFight) {
         for (int k = 0; k < SCENE_COUNT; ++k) {
             const SceneInfo& s = SceneAt(k);
@@ -310,6 +288,9 @@ void OnFrame(uint32_t frame, void*) {
     }
     if (Hero.life == HERO_DEAD) {
         p.fault = "she died on map " + std::to_string(MapState / 2);
+        if (row >= 0)
+            p.fault += " in the fight of row " + std::to_string(row) + ", boss hp " +
+                       std::to_string(BossOf(row)->hp);
         return;
     }
     const Leg& leg = p.legs[p.leg];
@@ -338,7 +319,7 @@ void OnFrame(uint32_t frame, void*) {
                   std::to_string(here);
         return;
     }
-    if (++p.legFrames > kLegFrames)
+    if (row < 0 && ++p.legFrames > kLegFrames)
         p.fault = "lost on leg " + std::to_string(p.leg) + ", map " + std::to_string(here) + ": ScrollX " +
                   std::to_string(ScrollX) + ", y " + std::to_string(Hero.y) + ", steps " +
                   std::to_string(EventSteps[leg.flag >= 0 ? leg.flag : 0]);
@@ -682,6 +663,7 @@ void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int fir
         if (f != SCENE_NONE) want.push_back(f);
     std::string seen;
     for (int f : g_Play.flagsSeen) seen += " " + std::to_string(f);
+    printf("%s", g_Play.fights.c_str());
     EXPECT_TRUE(g_Play.fault.empty()) << g_Play.fault << "\n  flags:" << seen;
     EXPECT_EQ(g_Play.flagsSeen, want) << seen;
 }

@@ -113,6 +113,19 @@ TEST_F(InGame, KeptHeightCarriesOverToTheNextMap) {
     EXPECT_EQ(ScrollX, -64);
 }
 
+// A boss fight is fought out on its map: her stepping over the edge leaves only after it.
+TEST_F(InGame, NoExitLeadsAwayFromABossFight) {
+    MapState = 3;  // running map 1
+    RunInGameFrame();
+    for (const uint8_t fight : {1, 0}) {
+        BossFight = fight;
+        MapState = 3;
+        ScrollX = -7308;
+        RunInGameFrame();
+        EXPECT_EQ(MapState, fight ? 3 : 4) << int(fight);
+    }
+}
+
 // Exits made for these tests.
 MapExit TestExit(float lo, float hi, int dest, float y, float scroll) {
     MapExit e{};

@@ -125,5 +125,8 @@ void RunMap(const MapInfo* map) {
     if (map->runExtras) map->runExtras();
     if (map->sceneCount > 0 && RunMapScenes(n)) return;
     if (map->exitsOnlyWhileWorldRuns && EventActive != 0) return;
+    // A boss fight is fought out where it began: stepping back over an edge or past a
+    // warp must not leave its scene waiting on another map.
+    if (BossFight) return;
     RunMapExits(map->exits, map->exitCount);
 }

@@ -1,0 +1,145 @@
+// The steering player of the boss fights, shared by the gallery's fights and the story's:
+// it walks up to the boss, attacks, guards while an attack picture of the boss is live near
+// her, and keeps out of a wind-up's reach. The caller says which row is fought; the keys of
+// one frame are pushed onto `keys`.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/grid.h"
+#include "core/input.h"
+#include "enemies/boss_records.h"
+#include "enemies/bosses.h"
+#include "enemies/enemies.h"
+#include "player/hero.h"
+
+namespace bosssteer {
+
+// How a row's attacks read: attack timer frames before `tell` are a wind-up she may break
+// off; from `opening` on the boss recovers and may be hit; a chain is started during a
+// separate wind-up (state 1) only before `pauseTell` frames of it.
+struct BossTell {
+    int tell, opening, pauseTell;
+};
+
+// clang-format off
+constexpr BossTell kBossTells[BOSS_ROWS] = {
+    {8, 46, 8},  {28, 80, 8}, {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
+    {0, 999, 8}, {0, 16, 5},  {0, 61, 3},  {0, 41, 12}, {0, 36, 8},  {0, 999, 8}, {0, 20, 8},
+    {0, 10, 8},  {0, 40, 8},  {0, 40, 8},  {0, 5, 8},   {0, 20, 8},  {0, 5, 8},   {0, 999, 8},
+};
+// clang-format on
+
+// The other fighter of a row: row 16's core fights beside row 15's general; the rest alone.
+inline const Actor* Partner(int row) {
+    return row == 16 ? BossRecord(15) : nullptr;
+}
+
+// A live picture of the boss is out: its effects, a burning drop of row 8's fire rain, a
+// bomb of rows 18 and 20, a shot of row 17's fins.
+inline bool AttackLive(const Actor* b) {
+    for (int k = 0; k < 4; ++k)
+        if (b->effectOn[k]) return true;
+    if (b == &BossRow8.a) {
+        for (const SparkPart& d : BossRow8.sparks)
+            if (d.on && d.burst) return true;
+    }
+    if (const BombBoss* r = b == &BossRow18.a ? &BossRow18 : (b == &BossRow20.a ? &BossRow20 : nullptr)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay) return true;
+    }
+    return b == &BossRow17.a && (BossRow17.shotOn[0] || BossRow17.shotOn[1]);
+}
+
+// A live picture of `b` is on her or within `margin` pixels of her.
+inline bool AttackNear(const Actor* b, float margin) {
+    HitRect near = Hero.hitRect;
+    near.left -= margin;
+    near.right += margin;
+    near.top -= margin;
+    for (int k = 0; k < 4; ++k)
+        if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
+    if (b == &BossRow8.a) {
+        for (const SparkPart& d : BossRow8.sparks)
+            if (d.on && QuadOverlapsRect(&d.quad, near)) return true;
+    }
+    if (const BombBoss* r = b == &BossRow18.a ? &BossRow18 : (b == &BossRow20.a ? &BossRow20 : nullptr)) {
+        for (const BombPart& p : r->bombs)
+            if (p.inPlay && QuadOverlapsRect(&p.quad, near)) return true;
+    }
+    if (b == &BossRow17.a) {
+        for (int k = 0; k < 2; ++k)
+            if (BossRow17.shotOn[k] && QuadOverlapsRect(&BossRow17.shots[k], near)) return true;
+    }
+    return false;
+}
+
+// The row's fighters (its boss and its partner) have an attack out / one near her.
+inline bool BossAttacking(int row) {
+    const Actor* b = BossOf(row);
+    const Actor* p = Partner(row);
+    return (b && AttackLive(b)) || (p && AttackLive(p));
+}
+inline bool AttackNearHer(int row, float margin = 24) {
+    const Actor* b = BossOf(row);
+    const Actor* p = Partner(row);
+    return (b && AttackNear(b, margin)) || (p && AttackNear(p, margin));
+}
+
+// The player's keys for the next frame of the fight of `row`: guard a live attack while
+// stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
+inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
+    const Actor* b = BossOf(row);
+    if (!b || row < 0 || row >= BOSS_ROWS) return;
+    const BossTell& tell = kBossTells[row];
+    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
+    const float bossMid = (b->hitRect.left + b->hitRect.right) * 0.5f;
+    const bool bossRight = bossMid > heroMid;
+    const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
+    const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
+    const uint8_t toward = bossRight ? VK_RIGHT : VK_LEFT, away = bossRight ? VK_LEFT : VK_RIGHT;
+    // The first frames of a long wind-up (before the row's tell) are the time to break it
+    // off with a blow; from then on until the attack is over she does not attack. Row 16's
+    // core never attacks: the wind-ups to read are its general's.
+    const Actor* w = Partner(row) ? Partner(row) : b;
+    const bool attacking = (w->state == 2 || w->state == 5) && w->hitTimer == 0;
+    const int32_t t = w->effectTimer[0];
+    const bool windingUp = attacking && t >= tell.tell && (b->state == 5 || t < tell.opening);
+    // A live attack close by is guarded while stamina lasts, else stepped away from.
+    if (BossAttacking(row) && AttackNearHer(row)) {
+        // A long reach from far off is walked out of; close by it is guarded.
+        const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
+        if (canGuard && (gap < 150 || Hero.state == HERO_GUARD || AttackNearHer(row, 0))) {
+            keys->push_back(VK_DOWN);
+        } else if (Hero.state == HERO_CONTROL && Hero.fall.onGround && AttackNearHer(row, 0)) {
+            keys->push_back(VK_C);  // out of stamina: jump over it
+        } else if (Hero.state == HERO_CONTROL) {
+            keys->push_back(away);
+        }
+        return;
+    }
+    if (windingUp && gap < 260) {
+        if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(away);
+        return;
+    }
+    // Standing inside the boss her sword passes in front of it: she steps out first.
+    if (gap < -2 && !Hero.effectOn[0]) {
+        keys->push_back(away);
+        return;
+    }
+    if (gap > 48 || !facing) {
+        keys->push_back(toward);
+        return;
+    }
+    // Close: chain sword moves, letting go now and then so that a new chain can start, and
+    // starting one only with stamina left over for a guard.
+    if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
+    // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
+    if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > tell.pauseTell && w->hitTimer == 0)
+        return;
+    // A flyer high over her head is out of her sword's reach: she waits under it.
+    if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
+    if (frame % 48 < 40) keys->push_back(VK_Z);
+}
+
+}  // namespace bosssteer
