@@ -20,12 +20,13 @@ namespace bosssteer {
 // separate wind-up (state 1) only before `pauseTell` frames of it.
 struct BossTell {
     int tell, opening, pauseTell;
+    int reserve = 60;  // stamina she keeps for guarding: a chain starts only above it
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
-    {8, 46, 8},  {28, 80, 8}, {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
-    {0, 999, 8}, {0, 16, 5},  {0, 61, 3},  {0, 41, 12}, {0, 36, 8},  {0, 999, 8}, {0, 20, 8},
+    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
+    {0, 999, 8, 200}, {0, 16, 5},  {0, 61, 3},  {0, 41, 12}, {0, 36, 8},  {0, 999, 8}, {0, 20, 8},
     {0, 10, 8},  {0, 40, 8},  {0, 40, 8},  {0, 5, 8},   {0, 20, 8},  {0, 5, 8},   {0, 999, 8},
 };
 // clang-format on
@@ -86,6 +87,12 @@ inline bool AttackNearHer(int row, float margin = 24) {
     return (b && AttackNear(b, margin)) || (p && AttackNear(p, margin));
 }
 
+// A wall at her body's height just beyond her on the side `dir` (-1 left, 1 right).
+inline bool WallBeside(int dir) {
+    const float x = dir > 0 ? Hero.hitRect.right + 4 : Hero.hitRect.left - 4;
+    return CollisionCellAt(x, Hero.y + 16) != 0 || CollisionCellAt(x, Hero.y + 48) != 0;
+}
+
 // The player's keys for the next frame of the fight of `row`: guard a live attack while
 // stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
@@ -109,7 +116,8 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     if (BossAttacking(row) && AttackNearHer(row)) {
         // A long reach from far off is walked out of; close by it is guarded.
         const bool canGuard = Hero.state == HERO_GUARD || (Hero.state == HERO_CONTROL && Hero.stamina > 10);
-        if (canGuard && (gap < 150 || Hero.state == HERO_GUARD || AttackNearHer(row, 0))) {
+        // A shot a frame's flight away is guarded too: it is on her before a step is taken.
+        if (canGuard && (gap < 150 || Hero.state == HERO_GUARD || AttackNearHer(row, 16))) {
             keys->push_back(VK_DOWN);
         } else if (Hero.state == HERO_CONTROL && Hero.fall.onGround && AttackNearHer(row, 0)) {
             keys->push_back(VK_C);  // out of stamina: jump over it
@@ -118,12 +126,14 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         }
         return;
     }
-    if (windingUp && gap < 260) {
+    // With a wall at her back there is no stepping away: she stands and strikes.
+    const bool pinned = WallBeside(bossRight ? -1 : 1);
+    if (windingUp && gap < 260 && !pinned) {
         if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(away);
         return;
     }
     // Standing inside the boss her sword passes in front of it: she steps out first.
-    if (gap < -2 && !Hero.effectOn[0]) {
+    if (gap < -2 && !Hero.effectOn[0] && !pinned) {
         keys->push_back(away);
         return;
     }
@@ -133,7 +143,7 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     }
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
-    if (Hero.state == HERO_CONTROL && Hero.stamina < 60) return;
+    if (Hero.state == HERO_CONTROL && Hero.stamina < tell.reserve) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
     if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > tell.pauseTell && w->hitTimer == 0)
         return;

@@ -84,10 +84,12 @@ struct Play {
     bool endedInEnding = false;
     float startScroll = 0;
     uint32_t lastFrame = 0;
-    int fightRow = -1;         // the row of the fight under way, or -1
-    uint32_t fightFrames = 0;  // its frames so far
-    int32_t fightMap = -1;     // the map it began on
-    std::string fights;        // each fight won: its row, map and frames
+    int fightRow = -1;          // the row of the fight under way, or -1
+    uint32_t fightFrames = 0;   // its frames so far
+    int32_t fightMap = -1;      // the map it began on
+    int32_t fightHp = 0;        // her hit points on its last frame
+    int32_t lastFightMap = -1;  // the map of a fight fought on this leg
+    std::string fights;         // each fight won: its row, map and frames
 };
 Play g_Play;
 
@@ -267,24 +269,27 @@ void OnFrame(uint32_t frame, void*) {
     const int row = BossFight ? FightingRow() : -1;
     if (row != p.fightRow && p.fightRow >= 0 && Hero.life != HERO_DEAD)
         p.fights += "  row " + std::to_string(p.fightRow) + " on map " + std::to_string(p.fightMap) + ": " +
-                    std::to_string(p.fightFrames) + " frames\n";
+                    std::to_string(p.fightFrames) + " frames (boss hp " +
+                    std::to_string(BossOf(p.fightRow)->hp) + ", hers " + std::to_string(p.fightHp) + ")\n";
+    if (row != p.fightRow && row >= 0) {
+        // She comes to the fight at the level a player has by then, rested.
+        while (Hero.level < kFightLevel[row] && Hero.level < HERO_MAX_LEVEL) LevelUp();
+        Hero.hp = Hero.maxHp;
+    }
     if (row != p.fightRow) {
         p.fightFrames = 0;
         p.fightMap = MapState / 2;
     }
     p.fightRow = row;
+    if (row >= 0) {
+        p.fightHp = Hero.hp;
+        p.lastFightMap = MapState / 2;
+    }
     if (row >= 0 && ++p.fightFrames > kFightFrames) {
         p.fault = "the fight of row " + std::to_string(row) + " not won after " +
                   std::to_string(kFightFrames) + " frames: boss hp " + std::to_string(BossOf(row)->hp) +
                   ", hers " + std::to_string(Hero.hp);
         return;
-    }
-    if (BossFight) {
-        for (int k = 0; k < SCENE_COUNT; ++k) {
-            const SceneInfo& s = SceneAt(k);
-            if (s.map != MapState / 2 || s.bossRow == SCENE_NO_ROW || StoryFlags[k]) continue;
-            while (Hero.level < kFightLevel[s.bossRow] && Hero.level < HERO_MAX_LEVEL) LevelUp();
-        }
     }
     if (Hero.life == HERO_DEAD) {
         p.fault = "she died on map " + std::to_string(MapState / 2);
@@ -312,6 +317,12 @@ void OnFrame(uint32_t frame, void*) {
         if (!p.done) ++p.leg;
         p.legFrames = 0;
         p.tries = 0;
+        p.lastFightMap = -1;
+        return;
+    }
+    // Driven back over the map's edge in a fight, she walks back the way she was going.
+    if (here != leg.map && leg.kind == CROSS && p.lastFightMap == leg.map) {
+        p.legs.insert(p.legs.begin() + p.leg, Cross(here, leg.dir));
         return;
     }
     if (here != leg.map && !(leg.flag >= 0)) {

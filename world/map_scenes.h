@@ -6,3 +6,7 @@
 // True when the map's run ends here this frame (a scene moved her on, ended the game, or
 // is one after which the map tests nothing more).
 bool RunMapScenes(int32_t map);
+
+// A boss fight of one of the map's scenes is on, or its scene still holds the screen after
+// it: no exit may take her away from the map meanwhile.
+bool FightSceneHolds(int32_t map);

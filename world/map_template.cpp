@@ -126,7 +126,7 @@ void RunMap(const MapInfo* map) {
     if (map->sceneCount > 0 && RunMapScenes(n)) return;
     if (map->exitsOnlyWhileWorldRuns && EventActive != 0) return;
     // A boss fight is fought out where it began: stepping back over an edge or past a
-    // warp must not leave its scene waiting on another map.
-    if (BossFight) return;
+    // warp, during it or while its scene ends, must not leave the scene waiting elsewhere.
+    if (FightSceneHolds(n)) return;
     RunMapExits(map->exits, map->exitCount);
 }
