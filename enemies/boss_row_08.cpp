@@ -3,6 +3,7 @@
 // burst into flames where they land.
 #include <cstdlib>
 
+#include "core/dice.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "enemies/boss_machine.h"
@@ -79,7 +80,7 @@ void Prayer(Actor* a, int32_t body) {
     if (t >= 20 && t < 50 && (t - 20) % 3 == 0) {
         const int32_t k = (t - 20) / 3;
         SparkPart& d = BossRow8.sparks[k];
-        const uint32_t column = (static_cast<uint32_t>(a->bossCountB) + static_cast<uint32_t>(rand())) % 640u;
+        const uint32_t column = (static_cast<uint32_t>(a->bossCountB) + RollDice()) % 640u;
         d.on = 1;
         d.burst = 0;
         d.clock = 0;

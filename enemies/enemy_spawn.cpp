@@ -1,6 +1,7 @@
 // The six pools and the reset of one slot.
 #include <cstdlib>
 
+#include "core/dice.h"
 #include "core/grid.h"
 #include "core/run_state.h"
 #include "enemies/enemies.h"
@@ -25,7 +26,7 @@ void SpawnEnemy(int32_t kind, Actor* a) {
     HitRectFromQuad(&a->hitRect, &a->body, k.insetLeft, k.insetRight, k.insetTop, k.insetBottom);
     InitQuad(&a->effect[0], k.effectWidth, k.effectHeight, 200);
     a->life = LIFE_INACTIVE;
-    a->facing = static_cast<int32_t>(((sys_TimeMs() + static_cast<uint32_t>(rand())) & 1u) | 2u);
+    a->facing = static_cast<int32_t>(((sys_TimeMs() + RollDice()) & 1u) | 2u);
     const int32_t level = ClampedLevel(k);
     a->level = level;
     a->hp = level * k.hpFactor;

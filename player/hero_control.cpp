@@ -2,6 +2,7 @@
 // jumping and the start of moves, the guard, and stamina.
 #include <cstdlib>
 
+#include "core/dice.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
@@ -163,7 +164,7 @@ void EndHeroMove() {
 void UpdateHero() {
     const int32_t L = Hero.level;
     // A level below 1 never happens in play; it must not divide by zero either.
-    const int32_t r = std::rand() % (L > 0 ? 5 * L : 1);
+    const int32_t r = static_cast<int32_t>(RollDice() % static_cast<uint32_t>(L > 0 ? 5 * L : 1));
     Hero.fall.jumpRequest = 0;
     Hero.effectOn[2] = 0;  // a move shows its hint again this frame if it still applies
     if (Hero.hp <= 0) Hero.life = HERO_COLLAPSING;

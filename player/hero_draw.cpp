@@ -2,6 +2,7 @@
 // she just took, in that order.
 #include <cstdlib>
 
+#include "core/dice.h"
 #include "core/map_state.h"
 #include "platform/system.h"
 #include "player/hero.h"
@@ -18,7 +19,7 @@ static TextureSlot* BodySheet() {
 // The spark picks one of eight cells on the frame it starts and shows for four frames.
 static void DrawSpark() {
     if (Hero.effectTimer[3] == HERO_SPARK_FRAMES) {
-        const uint32_t k = (sys_TimeMs() + static_cast<uint32_t>(std::rand())) & 7;
+        const uint32_t k = (sys_TimeMs() + RollDice()) & 7;
         SetEffectCell(&Hero.effect[3], SparkCell(static_cast<int32_t>(k)), 2, false);
         Hero.effectTimer[3] -= 1;
     }

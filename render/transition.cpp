@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "core/dice.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "platform/system.h"
@@ -23,7 +24,7 @@ static uint32_t TransitionPictureCount() {
 
 void ShowTransitionPicture() {
     if (TransitionWait == 0 && !StoryFlags[74] && !StoryFlags[75]) return;
-    uint32_t picture = (sys_TimeMs() + static_cast<uint32_t>(std::rand())) % TransitionPictureCount();
+    uint32_t picture = (sys_TimeMs() + RollDice()) % TransitionPictureCount();
     // The last two chapters always show their own picture, for at least 3 seconds.
     if (StoryFlags[74]) {
         picture = 7;

@@ -8,6 +8,7 @@
 
 #include "core/grid.h"
 #include "core/input.h"
+#include "core/map_state.h"
 #include "enemies/boss_records.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
@@ -26,8 +27,8 @@ struct BossTell {
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
-    {0, 999, 8, 200}, {0, 16, 5},  {0, 61, 3},  {0, 41, 12}, {0, 36, 8},  {0, 999, 8}, {0, 20, 8},
-    {0, 10, 8},  {0, 40, 8},  {0, 40, 8},  {0, 5, 8},   {0, 20, 8},  {0, 5, 8},   {0, 999, 8},
+    {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
+    {0, 10, 8}, {0, 40, 0}, {0, 40, 8}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
 
@@ -93,6 +94,32 @@ inline bool WallBeside(int dir) {
     return CollisionCellAt(x, Hero.y + 16) != 0 || CollisionCellAt(x, Hero.y + 48) != 0;
 }
 
+// No ground under the next step to the side `dir`.
+inline bool DropBeside(int dir) {
+    const float ahead = dir > 0 ? Hero.hitRect.right + 8 : Hero.hitRect.left - 8;
+    return Hero.fall.onGround && CollisionCellAt(ahead, Hero.y + 72) == 0;
+}
+
+// A wall right beside her, or a drop within `reach` pixels of her, on the side `dir`.
+inline bool Cornered(int dir, float reach) {
+    const float edge = dir > 0 ? Hero.hitRect.right : Hero.hitRect.left;
+    for (float d = 4; d <= reach; d += 8) {
+        const float x = edge + dir * d;
+        const bool wall = CollisionCellAt(x, Hero.y + 16) != 0 || CollisionCellAt(x, Hero.y + 48) != 0;
+        if (wall && d < 8) return true;  // a wall further off she can still step back towards
+        if (Hero.fall.onGround && CollisionCellAt(x, Hero.y + 72) == 0) return true;
+    }
+    return false;
+}
+
+// A step to the side `dir` (-1 left, 1 right), but not off her ground: over a drop she
+// only turns that way, and waits there for the boss to come back.
+inline void Step(int dir, std::vector<uint8_t>* keys) {
+    const bool drop = DropBeside(dir);
+    const bool facing = (Hero.facing == FACING_RIGHT) == (dir > 0);
+    if (!drop || !facing) keys->push_back(dir > 0 ? VK_RIGHT : VK_LEFT);
+}
+
 // The player's keys for the next frame of the fight of `row`: guard a live attack while
 // stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
@@ -104,7 +131,6 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const bool bossRight = bossMid > heroMid;
     const float gap = bossRight ? b->hitRect.left - Hero.hitRect.right : Hero.hitRect.left - b->hitRect.right;
     const bool facing = (Hero.facing == FACING_RIGHT) == bossRight;
-    const uint8_t toward = bossRight ? VK_RIGHT : VK_LEFT, away = bossRight ? VK_LEFT : VK_RIGHT;
     // The first frames of a long wind-up (before the row's tell) are the time to break it
     // off with a blow; from then on until the attack is over she does not attack. Row 16's
     // core never attacks: the wind-ups to read are its general's.
@@ -122,23 +148,30 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         } else if (Hero.state == HERO_CONTROL && Hero.fall.onGround && AttackNearHer(row, 0)) {
             keys->push_back(VK_C);  // out of stamina: jump over it
         } else if (Hero.state == HERO_CONTROL) {
-            keys->push_back(away);
+            Step(bossRight ? -1 : 1, keys);
         }
         return;
     }
-    // With a wall at her back there is no stepping away: she stands and strikes.
-    const bool pinned = WallBeside(bossRight ? -1 : 1);
-    if (windingUp && gap < 260 && !pinned) {
-        if (Hero.state == HERO_CONTROL && gap < 32) keys->push_back(away);
+    // With a wall or a drop at her back, before she would be clear of the boss, there is no
+    // stepping away: she stands and strikes.
+    const bool pinned = Cornered(bossRight ? -1 : 1, gap < 0 ? 8 - gap : 8);
+    if (windingUp && gap < 260) {
+        if (Hero.state == HERO_CONTROL && gap < 32 && !pinned) Step(bossRight ? -1 : 1, keys);
+        return;
+    }
+    // Against a row whose attacks must be guarded long, out of breath she backs off until
+    // she could guard again.
+    if (tell.reserve > 60 && Hero.state == HERO_CONTROL && Hero.stamina < 40 && gap < 200 && !pinned) {
+        Step(bossRight ? -1 : 1, keys);
         return;
     }
     // Standing inside the boss her sword passes in front of it: she steps out first.
     if (gap < -2 && !Hero.effectOn[0] && !pinned) {
-        keys->push_back(away);
+        Step(bossRight ? -1 : 1, keys);
         return;
     }
     if (gap > 48 || !facing) {
-        keys->push_back(toward);
+        Step(bossRight ? 1 : -1, keys);
         return;
     }
     // Close: chain sword moves, letting go now and then so that a new chain can start, and

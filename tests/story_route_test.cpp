@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "boss_steering.h"
+#include "core/dice.h"
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
@@ -658,7 +659,7 @@ void PlayAct(std::vector<Leg> legs, int32_t startMap, float startScroll, int fir
     g_Play.startMark = firstFlag > 50 ? 8 : firstFlag > 36 ? 5 : 0;
     PrepareNewGameStart();
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
-    std::srand(1);  // the enemies' and blows' dice, the same every run
+    SeedDice(1);  // the enemies' and blows' dice, the same every run
     // The scenes' counters as a fresh program has them, whatever ran before in this one.
     for (int k = 0; k < SCENE_COUNT; ++k) SceneCounters[k] = SceneCountAtStart(k);
     HeadlessConfig c;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "core/dice.h"
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
@@ -427,7 +428,7 @@ TEST_P(WorldSoak, EveryArrivalPlaysWithoutAFault) {
 
     // Straight into a new game: the game start loads everything and enters map 0.
     PrepareNewGameStart();
-    std::srand(1);
+    SeedDice(1);
 
     HeadlessConfig c;
     c.nullDevice = true;

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "app/main/state_snapshot.h"
+#include "core/dice.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
 #include "platform/headless.h"
@@ -229,7 +230,7 @@ int main(int argc, char** argv) {
     HeadlessConfig config;
     unsigned seed = 1;
     if (!ParseArgs(argc, argv, &config, &seed)) return 2;
-    srand(seed);
+    SeedDice(seed);
     config.frameHook = OnFrameDone;
     headless_Configure(config);
     GameMain(g_Options.dir);

@@ -1,0 +1,10 @@
+// The game's dice: a generator of its own. The C library's rand() is shared with whatever
+// else runs in the process (the synthesizer seeds its dither from it on a worker thread),
+// so rolls drawn from it could shift with the timing of that thread; these cannot.
+#pragma once
+#include <cstdint>
+
+// Restarts the rolls (a run seeded alike rolls alike).
+void SeedDice(uint32_t seed);
+// The next roll, 0 to 32767.
+uint32_t RollDice();
