@@ -88,12 +88,6 @@ inline bool AttackNearHer(int row, float margin = 24) {
     return (b && AttackNear(b, margin)) || (p && AttackNear(p, margin));
 }
 
-// A wall at her body's height just beyond her on the side `dir` (-1 left, 1 right).
-inline bool WallBeside(int dir) {
-    const float x = dir > 0 ? Hero.hitRect.right + 4 : Hero.hitRect.left - 4;
-    return CollisionCellAt(x, Hero.y + 16) != 0 || CollisionCellAt(x, Hero.y + 48) != 0;
-}
-
 // No ground under the next step to the side `dir`.
 inline bool DropBeside(int dir) {
     const float ahead = dir > 0 ? Hero.hitRect.right + 8 : Hero.hitRect.left - 8;
