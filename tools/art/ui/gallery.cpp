@@ -2,19 +2,49 @@
 // list line and the costume line show through), the two list pictures with one 32-px line
 // per fight, and the three costume lines.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "tools/art/ui/style.h"
 
 using namespace ui;
 
-// One line per fight, in gallery order; rows 3 and 9 meet the same foe, row 16 fights the
-// lord of row 15 with his fire core.
-static const char* const kFoes[21] = {
-    u8"山鬼・赤熊童子", u8"大猿・狒々",     u8"山賊頭・権六",   u8"忍頭・朧",     u8"大鎧武者・岩鉄",
-    u8"女忍・陽炎",     u8"蘭釜城主・玄蕃", u8"槍使い・竜胆",   u8"橋守・弁慶坊", u8"忍頭・朧（再戦）",
-    u8"山伏・黒岩坊",   u8"辻斬り・夜叉丸", u8"怪鳥・鵺",       u8"陰陽師・道雪", u8"首無し武者",
-    u8"朱雀城主・炎羅", u8"炎羅と火の核",   u8"獄門の鬼・牛頭", u8"死神・宵闇",   u8"白狼・山乃神の使い",
-    u8"山乃神"};
+// One line per fight, in gallery order, named as the story's cast list names them
+// (content/story/bosses.txt: "ROW<TAB>NAME"); rows 3 and 9 meet the same foe.
+static char g_Foes[21][128];
+
+static void LoadFoes() {
+    static bool loaded = false;
+    if (loaded) return;
+    const char* path = MIRAVEL_SOURCE_DIR "/content/story/bosses.txt";
+    FILE* f = fopen(path, "r");
+    if (!f) {
+        fprintf(stderr, "mkart: cannot read %s\n", path);
+        exit(1);
+    }
+    char line[256];
+    int lineNo = 0;
+    while (fgets(line, sizeof line, f)) {
+        ++lineNo;
+        line[strcspn(line, "\r\n")] = '\0';
+        if (line[0] == '\0' || line[0] == '#') continue;
+        char* tab = strchr(line, '\t');
+        const int row = tab ? atoi(line) : -1;
+        if (row < 0 || row > 20 || !tab[1] || strlen(tab + 1) >= sizeof g_Foes[0]) {
+            fprintf(stderr, "%s:%d: expected ROW<TAB>NAME with a row 0-20\n", path, lineNo);
+            exit(1);
+        }
+        snprintf(g_Foes[row], sizeof g_Foes[row], "%s", tab + 1);
+    }
+    fclose(f);
+    for (int row = 0; row < 21; ++row) {
+        if (!g_Foes[row][0]) {
+            fprintf(stderr, "%s: no name for row %d\n", path, row);
+            exit(1);
+        }
+    }
+    loaded = true;
+}
 
 static const char* const kNumbers[21] = {u8"一",   u8"二",   u8"三",    u8"四",   u8"五",   u8"六",
                                          u8"七",   u8"八",   u8"九",    u8"十",   u8"十一", u8"十二",
@@ -29,8 +59,9 @@ static void DrawListLine(cairo_t* cr, double x, double y, int row) {
     snprintf(tag, sizeof tag, u8"第%s戦", kNumbers[row]);
     double ts = FitSize(cr, tag, 56, 15);
     DrawTextCentered(cr, tag, x + 4, y + 4, 60, 24, ts, kCream);
-    double ns = FitSize(cr, kFoes[row], 236, 18);
-    OutlinedText(cr, kFoes[row], x + 74, y + 16 - ns * 0.55, ns, kGoldLight, kInk, 1.0);
+    LoadFoes();
+    double ns = FitSize(cr, g_Foes[row], 236, 18);
+    OutlinedText(cr, g_Foes[row], x + 74, y + 16 - ns * 0.55, ns, kGoldLight, kInk, 1.0);
 }
 
 static void DrawLists(ArtCanvas& c) {
@@ -60,7 +91,7 @@ static void Arrow(cairo_t* cr, double tipX, double cy, int dir, bool lit) {
 
 static void DrawCostumeLines(ArtCanvas& c) {
     cairo_t* cr = c.cr;
-    const char* names[3] = {u8"紅の小袖", u8"忍び装束", u8"戦装束"};
+    const char* names[3] = {u8"巫女装束", u8"忍び旅装束", u8"千羽の戦装束"};
     const Rgb swatch[3][2] = {
         {Hex(0xB0262E), Hex(0x2C3A6E)}, {Hex(0x4E2E6A), Hex(0xD8D0C0)}, {Hex(0xF4F0E6), Hex(0xC0301C)}};
     for (int i = 0; i < 3; i++) {
