@@ -6,5 +6,5 @@
 
 // Restarts the rolls (a run seeded alike rolls alike).
 void SeedDice(uint32_t seed);
-// The next roll, 0 to 32767.
+// The next roll, 0 to 2^31 - 1.
 uint32_t RollDice();

@@ -28,7 +28,7 @@ struct BossTell {
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
     {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
-    {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 150}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
+    {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
 
@@ -109,6 +109,8 @@ inline bool Cornered(int dir, float reach) {
 // A step to the side `dir` (-1 left, 1 right), but not off her ground: over a drop she
 // only turns that way, and waits there for the boss to come back.
 inline void Step(int dir, std::vector<uint8_t>* keys) {
+    // In a sword move a direction held is a dash, which could carry her over the drop.
+    if (Hero.state == HERO_COMBO && Cornered(dir, 72)) return;
     const bool drop = DropBeside(dir);
     const bool facing = (Hero.facing == FACING_RIGHT) == (dir > 0);
     if (!drop || !facing) keys->push_back(dir > 0 ? VK_RIGHT : VK_LEFT);

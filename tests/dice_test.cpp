@@ -25,10 +25,14 @@ TEST(Dice, ASeedRollsAlikeWhateverElseDrawsOnRand) {
     EXPECT_NE(a, Rolls(2, false));
     bool varied = false;
     for (uint32_t r : a) {
-        EXPECT_LE(r, 32767u);
+        EXPECT_LE(r, 2147483647u);
         varied |= r != a[0];
     }
     EXPECT_TRUE(varied);
+    // The C library's own sequence for the seed, which the scripted runs were made with.
+    std::srand(5);
+    SeedDice(5);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(RollDice(), uint32_t(std::rand())) << i;
 }
 
 }  // namespace
