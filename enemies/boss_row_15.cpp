@@ -5,6 +5,7 @@
 #include "core/map_state.h"
 #include "enemies/boss_late_kit.h"
 #include "enemies/boss_rows.h"
+#include "enemies/bosses.h"
 #include "enemies/enemies.h"
 #include "player/hero.h"
 #include "render/quad.h"
@@ -52,10 +53,12 @@ void Approach(Actor* a) {
     }
 }
 
-// Three poses, then the dash, with the cut standing where she is.
+// Three poses, then the dash, with the cut standing where she is. Beside the core (row 16)
+// he draws twice as long: she fights two at once, and his tell must leave her time to break
+// off a combo against the core and guard.
 void DrawSword(Actor* a, int32_t body) {
     const int32_t t = a->effectTimer[0];
-    const int32_t end = BossTime(UNIT, body, 30);
+    const int32_t end = BossTime(UNIT, body, LastUpdatedBossRow() == 16 ? 60 : 30);
     BossShowCell(a, UNIT, kPoses[t * 3 / end]);
     a->effectTimer[0] = t + 1;
     a->moveTimer = t + 1;  // how long it has been drawing: the tell a wary fighter reads
