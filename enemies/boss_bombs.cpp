@@ -6,6 +6,7 @@
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "enemies/boss_late_kit.h"
+#include "enemies/boss_machine.h"
 #include "enemies/enemies.h"
 #include "player/hero.h"
 #include "render/quad.h"
@@ -160,4 +161,12 @@ void DrawBombs(const BombBoss* r, int32_t unit, BossCell bomb, BossCell blast) {
             DrawQuad(BossSheet(unit), &q);
         }
     }
+}
+
+void RunBombThrow(Actor* a, BombBoss* r, int32_t unit, int32_t body, BossCell pose) {
+    const int32_t t = a->effectTimer[0];
+    BossShowCell(a, unit, pose);
+    if (t >= 5 && t < 10) ThrowBombs(r, body);
+    a->effectTimer[0] = t + 1;
+    if (a->effectTimer[0] >= BossTime(unit, body, 60)) BossEndAttack(a);
 }

@@ -21,5 +21,8 @@ void RunBombs(BombBoss* r, int32_t unit, int32_t body);
 // The throw: each free part among the first max(10, limit) put in play at the boss's place,
 // fanned out by its index.
 void ThrowBombs(BombBoss* r, int32_t body);
+// One frame of the throw (the boss's special state): the throwing pose, the bombs let go at
+// frames 5 to 9, the throw over at 60 (stretched or shortened by the game level).
+void RunBombThrow(Actor* a, BombBoss* r, int32_t unit, int32_t body, BossCell pose);
 // The bombs in play, with the unit's sheet; bomb and blast cells in sheet pixels.
 void DrawBombs(const BombBoss* r, int32_t unit, BossCell bomb, BossCell blast);

@@ -86,14 +86,9 @@ void BossBody18(Actor* a, int32_t body) {
         case BOSS_ATTACK:
             DashStrike(a, body);
             break;
-        case BOSS_SPECIAL: {
-            const int32_t t = a->effectTimer[0];
-            BossShowCell(a, UNIT, kThrow);
-            if (t >= 5 && t < 10) ThrowBombs(&BossRow18, body);
-            a->effectTimer[0] = t + 1;
-            if (a->effectTimer[0] >= BossTime(UNIT, body, 60)) BossEndAttack(a);
+        case BOSS_SPECIAL:
+            RunBombThrow(a, &BossRow18, UNIT, body, kThrow);
             break;
-        }
         default:
             a->state = BOSS_APPROACH;
             break;

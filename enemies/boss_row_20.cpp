@@ -159,14 +159,9 @@ void BossBody20(Actor* a, int32_t body) {
         case BOSS_ATTACK:
             Attack(a, body);
             break;
-        case BOSS_SPECIAL: {
-            const int32_t t = a->effectTimer[0];
-            BossShowCell(a, UNIT, kThrow);
-            if (t >= 5 && t < 10) ThrowBombs(&BossRow20, body);
-            a->effectTimer[0] = t + 1;
-            if (a->effectTimer[0] >= BossTime(UNIT, body, 60)) BossEndAttack(a);
+        case BOSS_SPECIAL:
+            RunBombThrow(a, &BossRow20, UNIT, body, kThrow);
             break;
-        }
         default:
             a->state = BOSS_APPROACH;
             break;
