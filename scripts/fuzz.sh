@@ -5,6 +5,7 @@
 # none is named) for RUNS executions (default 1000000) from its seed corpus. New inputs go to
 # build-fuzz/corpus/NAME, findings to build-fuzz/findings/NAME; keep a fixed finding as a
 # regression input under tests/fuzz/regressions/NAME, which ctest replays in every build.
+# FUZZ_SECONDS=N stops each target after N seconds if RUNS have not been reached by then.
 set -e
 cd "$(dirname "$0")/.."
 RUNS=${1:-1000000}
@@ -19,7 +20,7 @@ for t in $TARGETS; do
   cp -n tests/fuzz/corpus/"$t"/* "build-fuzz/corpus/$t/" 2>/dev/null || true
   echo "== $t: $RUNS runs"
   start=$(date +%s)
-  if ! ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/fuzz-$t" -runs="$RUNS" -max_len=65536 -timeout=10 \
+  if ! ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/fuzz-$t" -runs="$RUNS" -max_total_time="${FUZZ_SECONDS:-0}" -max_len=65536 -timeout=10 \
        -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" \
        2>"build-fuzz/$t.log"; then
     status=1
