@@ -10,8 +10,8 @@
 #include "core/input.h"
 
 const ScriptKey kScriptKeys[12] = {
-    {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN}, {"Z", VK_Z},   {"X", VK_X},
-    {"C", VK_C},       {"SPACE", VK_SPACE}, {"F1", VK_F1}, {"Y", VK_Y},       {"N", VK_N},   {"ESC", VK_ESCAPE},
+    {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN}, {"Z", VK_Z}, {"X", VK_X},
+    {"C", VK_C},       {"SPACE", VK_SPACE}, {"F1", VK_F1}, {"Y", VK_Y},       {"N", VK_N}, {"ESC", VK_ESCAPE},
 };
 
 namespace {

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "app/app.h"
@@ -25,14 +24,16 @@ struct Press {
 // Continue slot 1 from the title, walk right and jump, slash at the foot soldiers that
 // come (they hit back), then Escape.
 const Press kSession[] = {
-    {516, SDL_SCANCODE_LEFT, true},  {517, SDL_SCANCODE_LEFT, false}, {618, SDL_SCANCODE_X, true},
-    {619, SDL_SCANCODE_X, false},    {625, SDL_SCANCODE_X, true},     {626, SDL_SCANCODE_X, false},
-    {700, SDL_SCANCODE_RIGHT, true}, {765, SDL_SCANCODE_C, true},     {767, SDL_SCANCODE_C, false},
+    {516, SDL_SCANCODE_LEFT, true},   {517, SDL_SCANCODE_LEFT, false},  {618, SDL_SCANCODE_X, true},
+    {619, SDL_SCANCODE_X, false},     {625, SDL_SCANCODE_X, true},      {626, SDL_SCANCODE_X, false},
+    {700, SDL_SCANCODE_RIGHT, true},  {765, SDL_SCANCODE_C, true},      {767, SDL_SCANCODE_C, false},
     {790, SDL_SCANCODE_RIGHT, false}, {958, SDL_SCANCODE_ESCAPE, true},
 };
 // From frame 790 Z is held for 4 frames of every 12, 14 times.
 const uint32_t kSlashFrom = 790, kSlashes = 14;
 const uint32_t kLastFrame = 958;  // Escape closes the window after this frame
+// A seed other than the runner's default 1, under which the soldiers come and fight.
+const uint32_t kSeed = 777;
 
 const char* g_Snapshot = nullptr;
 
@@ -81,9 +82,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_Snapshot = argv[3];
-    const uint32_t seed = uint32_t(time(nullptr));
-    SeedDice(seed);
-    if (!RecordOpen(argv[2], seed)) return 1;
+    SeedDice(kSeed);
+    if (!RecordOpen(argv[2], kSeed)) return 1;
     SetStartAnswers(0, 0);
     SetFrameWatch(PushKeys, WriteSnapshot);
     GameMain(argv[1]);
