@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/input.h"
 #include "app/record.h"
 #include "core/game_clock.h"
 #include "core/input.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "runner_util.h"
 #include "save_slot_util.h"
 
@@ -111,6 +113,25 @@ TEST(Recorder, WritesRunsOfFramesTheSeedTheAnswersAndTheQuit) {
     EXPECT_EQ(ReadFile(file), written);
 }
 
+// What the recorder writes as PAD: bits the runner gives back as the same bits, in any mix.
+TEST(Recorder, EveryPadBitTheGameReadsReplaysAsItself) {
+    const uint32_t every = PAD_UP | PAD_DOWN | PAD_LEFT | PAD_RIGHT | 0x10 | PAD_X | PAD_C | PAD_SPACE |
+                           0x10000 | 0x20000 | 0x400000 | PAD_Z | 0x20000000 | 0x40000000;
+    std::vector<uint32_t> cases = {every, PAD_UP | PAD_DOWN, PAD_LEFT | PAD_RIGHT | PAD_Z};
+    for (uint32_t bit = 1; bit; bit <<= 1)
+        if (every & bit) cases.push_back(bit);
+    for (uint32_t bits : cases) {
+        HeadlessConfig c;
+        c.joystick = true;
+        c.script = {{1, {}, bits}};
+        headless_Configure(c);
+        uint8_t keys[256];
+        input_GetKeyboardState(keys);
+        PollJoystick();
+        EXPECT_EQ(PadFlags, bits) << std::hex << bits;
+    }
+}
+
 TEST(Recorder, AFileThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     struct Case {
         const char* path;
@@ -152,7 +173,8 @@ TEST(Recorder, TheRunnerRefusesADamagedRecordingByLine) {
     for (const char* line : {"seed x", "seed 5 6", "answers y", "answers y,q", "pad now", "rewind 5"}) {
         std::ofstream(dir + "/in.txt") << "3 -\n" << line << "\n";
         EXPECT_EQ(RunHeadless("--null-device --input " + dir + "/in.txt", dir + "/err.txt"), 2) << line;
-        EXPECT_NE(ReadFile(dir + "/err.txt").find("in.txt:2:"), std::string::npos) << ReadFile(dir + "/err.txt");
+        EXPECT_NE(ReadFile(dir + "/err.txt").find("in.txt:2:"), std::string::npos)
+            << ReadFile(dir + "/err.txt");
     }
 }
 
@@ -188,8 +210,9 @@ int Status(int raw) {
 // soldiers, Escape. Its recording, replayed by the runner, ends in the same state.
 TEST(RecordReplay, AnSdlSessionReplaysToTheSameSnapshot) {
     const std::string dir = GameDirOnMapOne();
-    const std::string run = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBuild + "/miravel2-record-driver " +
-                            dir + " " + dir + "/rec.txt " + dir + "/played.json 2>" + dir + "/err.txt";
+    const std::string run = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBuild +
+                            "/miravel2-record-driver " + dir + " " + dir + "/rec.txt " + dir +
+                            "/played.json 2>" + dir + "/err.txt";
     ASSERT_EQ(Status(system(run.c_str())), 0) << ReadFile(dir + "/err.txt");
     const std::string rec = ReadFile(dir + "/rec.txt");
     runnertest::ExpectFields(rec, {"\nseed 777\n", "\nanswers n,n\n", "\n1 LEFT\n", "\n4 Z\n"});
@@ -204,7 +227,8 @@ TEST(RecordReplay, AnSdlSessionReplaysToTheSameSnapshot) {
 
     // The runner plays the whole recording (past its default 1000 frames if need be) and
     // quits on its Escape.
-    const std::string replay = "--dir " + dir + " --null-device --input " + dir + "/rec.txt --state 958:" + dir;
+    const std::string replay =
+        "--dir " + dir + " --null-device --input " + dir + "/rec.txt --state 958:" + dir;
     ASSERT_EQ(RunHeadless(replay + "/replayed.json", dir + "/err.txt"), 0) << ReadFile(dir + "/err.txt");
     EXPECT_EQ(ReadFile(dir + "/replayed.json"), played);
     // The seed written is the one that makes it exact: another seed rolls another fight.
@@ -215,8 +239,8 @@ TEST(RecordReplay, AnSdlSessionReplaysToTheSameSnapshot) {
 // Runs the game program under SDL's dummy drivers with `args`, closes it after a second
 // as a window manager would, and returns its exit status (-1 when it was gone before).
 int RunRealGameForASecond(const std::string& args, const std::string& err) {
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBuild + "/miravel2 " + args + " 2>" +
-                            err + " & p=$!; sleep 1; kill -TERM $p || exit 99; wait $p";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kBuild + "/miravel2 " + args +
+                            " 2>" + err + " & p=$!; sleep 1; kill -TERM $p || exit 99; wait $p";
     const int status = Status(system(("sh -c '" + cmd + "'").c_str()));
     return status == 99 ? -1 : status;
 }
@@ -227,8 +251,9 @@ TEST(RecordReplay, TheRealGameRecordsUntilItIsClosedAndPlaysOnWithoutAFile) {
         << ReadFile(dir + "/err.txt");
     const std::string rec = ReadFile(dir + "/rec.txt");
     unsigned seed = 0, frames = 0, last = 0;
-    ASSERT_EQ(sscanf(rec.c_str(), "# miravel2 recording: replay with miravel2-headless --input FILE\nseed %u\n"
-                                  "answers n,n\n%u -\n%u ESC\n",
+    ASSERT_EQ(sscanf(rec.c_str(),
+                     "# miravel2 recording: replay with miravel2-headless --input FILE\nseed %u\n"
+                     "answers n,n\n%u -\n%u ESC\n",
                      &seed, &frames, &last),
               3)
         << rec;
@@ -237,14 +262,16 @@ TEST(RecordReplay, TheRealGameRecordsUntilItIsClosedAndPlaysOnWithoutAFile) {
     EXPECT_EQ(last, 1u);
     // The replay runs the same frames on the title and quits after the last.
     const std::string n = std::to_string(frames + 1);
-    EXPECT_EQ(RunHeadless("--null-device --dir " + kBuild + " --input " + dir + "/rec.txt --state " + n + ":" + dir +
-                              "/end.json",
+    EXPECT_EQ(RunHeadless("--null-device --dir " + kBuild + " --input " + dir + "/rec.txt --state " + n +
+                              ":" + dir + "/end.json",
                           dir + "/err.txt"),
               0);
-    runnertest::ExpectFields(ReadFile(dir + "/end.json"), {("\"frame\": " + n + ",").c_str(), "\"fatal\": null"});
+    runnertest::ExpectFields(ReadFile(dir + "/end.json"),
+                             {("\"frame\": " + n + ",").c_str(), "\"fatal\": null"});
 
     // A recording that cannot be made is one line; the game runs until it is closed.
-    EXPECT_EQ(RunRealGameForASecond("--window --sharp --record " + dir + "/no/such/folder/rec.txt", dir + "/err.txt"),
+    EXPECT_EQ(RunRealGameForASecond("--window --sharp --record " + dir + "/no/such/folder/rec.txt",
+                                    dir + "/err.txt"),
               0);
     const std::string said = ReadFile(dir + "/err.txt");
     EXPECT_NE(said.find("cannot record to " + dir + "/no/such/folder/rec.txt"), std::string::npos) << said;
