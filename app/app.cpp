@@ -102,6 +102,7 @@ int GameMain(const char* gameDir) {
     if (!sys_Init(gameDir)) return 0;
     g_LastFrameTime = sys_TimeMs();
     GameClockReset(0);
+    RecordSaves();
 
     if (g_AnswerFullscreen >= 0)
         g_Windowed = g_AnswerFullscreen ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/input.h"
+#include "platform/system.h"
 
 const ScriptKey kScriptKeys[12] = {
     {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN}, {"Z", VK_Z}, {"X", VK_X},
@@ -126,6 +127,23 @@ bool RecordOpen(const char* path, uint32_t seed) {
     WriteLine(head);
     if (s_File) CatchCrashes();
     return s_File != nullptr;
+}
+
+void RecordSaves() {
+    if (!s_File) return;
+    char folder[1100], err[512];
+    snprintf(folder, sizeof folder, "%s.save", s_Path);
+    if (!sys_CopySaveFolder(folder, err, sizeof err)) {
+        fprintf(
+            stderr,
+            "miravel2: cannot keep the saves beside the recording (%s); its replay needs this Save folder\n",
+            err);
+        return;
+    }
+    const char* slash = strrchr(folder, '/');
+    char line[1200];
+    snprintf(line, sizeof line, "saves %s\n", slash ? slash + 1 : folder);
+    WriteLine(line);
 }
 
 void RecordAnswers(bool fullscreen, bool smooth) {

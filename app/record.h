@@ -15,6 +15,9 @@ extern const ScriptKey kScriptKeys[12];
 // Starts recording into `path` (replacing it). When the file cannot be written this says
 // so on stderr and returns false; the game plays on unrecorded.
 bool RecordOpen(const char* path, uint32_t seed);
+// Copies the save folder as the session begins into FILE.save beside the recording, so
+// that its replay starts from the same saves (said on stderr when it cannot).
+void RecordSaves();
 // The answers to the two start-up questions.
 void RecordAnswers(bool fullscreen, bool smooth);
 // One frame's input as the game reads it, with whether a pad could be read.

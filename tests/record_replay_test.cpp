@@ -176,6 +176,11 @@ TEST(Recorder, TheRunnerRefusesADamagedRecordingByLine) {
         EXPECT_NE(ReadFile(dir + "/err.txt").find("in.txt:2:"), std::string::npos)
             << ReadFile(dir + "/err.txt");
     }
+    // Without the saves it began with, a recording cannot be replayed as it was played.
+    std::ofstream(dir + "/in.txt") << "saves in.txt.save\n3 -\n";
+    EXPECT_EQ(RunHeadless("--null-device --input " + dir + "/in.txt", dir + "/err.txt"), 2);
+    EXPECT_NE(ReadFile(dir + "/err.txt").find("in.txt.save are missing"), std::string::npos)
+        << ReadFile(dir + "/err.txt");
 }
 
 // A game folder with the build's DATA, the slot names and slot 1 on map 1 (foot soldiers).
@@ -215,7 +220,7 @@ TEST(RecordReplay, AnSdlSessionReplaysToTheSameSnapshot) {
                             "/played.json 2>" + dir + "/err.txt";
     ASSERT_EQ(Status(system(run.c_str())), 0) << ReadFile(dir + "/err.txt");
     const std::string rec = ReadFile(dir + "/rec.txt");
-    runnertest::ExpectFields(rec, {"\nseed 777\n", "\nanswers n,n\n", "\n1 LEFT\n", "\n4 Z\n"});
+    runnertest::ExpectFields(rec, {"\nseed 777\nsaves rec.txt.save\nanswers n,n\n", "\n1 LEFT\n", "\n4 Z\n"});
     EXPECT_EQ(rec.substr(rec.size() - 6), "1 ESC\n");
     const std::string played = ReadFile(dir + "/played.json");
     // The session met an enemy: a soldier took her blows and she took his.
@@ -225,8 +230,10 @@ TEST(RecordReplay, AnSdlSessionReplaysToTheSameSnapshot) {
     EXPECT_GT(LowestEnemyHp(played), 0);
     EXPECT_LT(LowestEnemyHp(played), 1650) << played;
 
-    // The runner plays the whole recording (past its default 1000 frames if need be) and
-    // quits on its Escape.
+    // The runner plays the whole recording (past its default 1000 frames if need be) on
+    // the saves the session began with, whatever became of the folder since, and quits on
+    // its Escape.
+    std::ofstream(saveslot::SlotPath(dir, 0)) << "damaged";
     const std::string replay =
         "--dir " + dir + " --null-device --input " + dir + "/rec.txt --state 958:" + dir;
     ASSERT_EQ(RunHeadless(replay + "/replayed.json", dir + "/err.txt"), 0) << ReadFile(dir + "/err.txt");
@@ -253,7 +260,7 @@ TEST(RecordReplay, TheRealGameRecordsUntilItIsClosedAndPlaysOnWithoutAFile) {
     unsigned seed = 0, frames = 0, last = 0;
     ASSERT_EQ(sscanf(rec.c_str(),
                      "# miravel2 recording: replay with miravel2-headless --input FILE\nseed %u\n"
-                     "answers n,n\n%u -\n%u ESC\n",
+                     "saves rec.txt.save\nanswers n,n\n%u -\n%u ESC\n",
                      &seed, &frames, &last),
               3)
         << rec;

@@ -1,9 +1,11 @@
 // miravel2-headless: the same game on a memory framebuffer with a virtual clock and
 // scripted input, for scenario tests and reviewers.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "core/dice.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
+#include "platform/common/files.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "player/hero.h"
@@ -31,7 +34,8 @@ const char kUsage[] =
     "  --input FILE   one step per line: COUNT KEYS, KEYS = '-' or names joined by '+':\n"
     "                 LEFT RIGHT UP DOWN Z X C SPACE F1 Y N ESC, or PAD:0x... pad bits; '#' comments;\n"
     "                 a recording's lines 'seed S', 'answers a,b' and 'pad' (a pad attached) count\n"
-    "                 unless --seed or --answers is given\n"
+    "                 unless --seed or --answers is given; 'saves DIR' plays on a copy of the\n"
+    "                 saves it began with (DIR beside the script)\n"
     "  --shot N:F     after frame N write the back buffer to F (PNG)\n"
     "  --state N:F    after frame N write the state snapshot to F (JSON)\n"
     "  --answers a,b  the start-up questions (full screen?, smoothing?), default n,n\n"
@@ -50,6 +54,7 @@ struct Options {
     bool scriptSeed = false, seedGiven = false, scriptAnswers = false, answersGiven = false;
     unsigned seed = 1;
     int answerFullscreen = 0, answerSmooth = 0;
+    std::string saves;  // the save folder a recording began with
     std::multimap<uint32_t, std::string> shots, states;
     const char* dir = nullptr;
     bool warp = false;
@@ -90,7 +95,8 @@ bool ParseKeys(const std::string& spec, HeadlessStep* step, bool* usesPad) {
 bool ParseAnswer(char c, int* answer);
 
 // The lines a recording adds to the steps: its seed, its answers and an attached pad.
-bool ParseSetting(const std::string& word, std::stringstream& rest, HeadlessConfig* config) {
+bool ParseSetting(const std::string& word, std::stringstream& rest, const std::string& scriptFolder,
+                  HeadlessConfig* config) {
     std::string value, extra;
     if (word == "pad") {
         config->joystick = true;
@@ -103,6 +109,10 @@ bool ParseSetting(const std::string& word, std::stringstream& rest, HeadlessConf
         g_Options.scriptSeed = true;
         return !*end && value[0] != '-';
     }
+    if (word == "saves") {
+        g_Options.saves = value[0] == '/' ? value : scriptFolder + "/" + value;
+        return true;
+    }
     if (word == "answers") {
         g_Options.scriptAnswers = true;
         return value.size() == 3 && value[1] == ',' && ParseAnswer(value[0], &g_Options.answerFullscreen) &&
@@ -114,6 +124,8 @@ bool ParseSetting(const std::string& word, std::stringstream& rest, HeadlessConf
 bool LoadScript(const char* file, HeadlessConfig* config) {
     std::ifstream in(file);
     if (!in) return Fail(std::string("cannot read the input script ") + file);
+    const char* slash = strrchr(file, '/');
+    const std::string folder = slash ? std::string(file, size_t(slash - file)) : ".";
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -124,7 +136,7 @@ bool LoadScript(const char* file, HeadlessConfig* config) {
         std::string count, keys, extra;
         if (!(ss >> count)) continue;
         if (!isdigit(static_cast<unsigned char>(count[0]))) {
-            if (!ParseSetting(count, ss, config))
+            if (!ParseSetting(count, ss, folder, config))
                 return Fail(std::string(file) + ":" + std::to_string(lineNo) + ": cannot read '" + line +
                             "'");
             continue;
@@ -281,8 +293,28 @@ int main(int argc, char** argv) {
         g_Options.frames =
             uint32_t(g_Options.scriptFrames < 0xFFFFFFFFu ? g_Options.scriptFrames : 0xFFFFFFFFu);
     SeedDice(seed);
+    // A recording's saves are played on a copy, so that the replay's own saves leave them as
+    // they were for the next replay.
+    std::string savesCopy;
+    if (!g_Options.saves.empty()) {
+        if (!std::filesystem::is_directory(g_Options.saves)) {
+            Fail("the recording's saves " + g_Options.saves + " are missing");
+            return 2;
+        }
+        char tmpl[] = "/tmp/miravel2-replay-XXXXXX";
+        std::string err;
+        if (!mkdtemp(tmpl) || !CopyFolderFiles(g_Options.saves, tmpl, &err)) {
+            Fail("cannot copy the recording's saves: " + (err.empty() ? std::string(strerror(errno)) : err));
+            return 2;
+        }
+        savesCopy = config.saveDir = tmpl;
+    }
     config.frameHook = OnFrameDone;
     headless_Configure(config);
     GameMain(g_Options.dir);
+    if (!savesCopy.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(savesCopy, ignored);
+    }
     return headless_FatalShown() ? 3 : 0;
 }
