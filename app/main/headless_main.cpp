@@ -94,7 +94,7 @@ bool ParseKeys(const std::string& spec, HeadlessStep* step, bool* usesPad) {
 
 bool ParseAnswer(char c, int* answer);
 
-// The lines a recording adds to the steps: its seed, its answers and an attached pad.
+// The lines a recording adds to the steps: its seed, its saves, its answers and an attached pad.
 bool ParseSetting(const std::string& word, std::stringstream& rest, const std::string& scriptFolder,
                   HeadlessConfig* config) {
     std::string value, extra;
