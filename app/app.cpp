@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/input.h"
+#include "app/record.h"
 #include "app/screenshot.h"
+#include "core/game_clock.h"
 #include "core/save_file.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -14,10 +16,17 @@
 
 static uint32_t g_LastFrameTime;
 static int g_AnswerFullscreen = -1, g_AnswerSmooth = -1;
+static void (*g_BeforeFrame)(uint32_t) = nullptr;
+static void (*g_AfterFrame)(uint32_t) = nullptr;
 
 void SetStartAnswers(int fullscreen, int smooth) {
     g_AnswerFullscreen = fullscreen;
     g_AnswerSmooth = smooth;
+}
+
+void SetFrameWatch(void (*before)(uint32_t frame), void (*after)(uint32_t frame)) {
+    g_BeforeFrame = before;
+    g_AfterFrame = after;
 }
 
 void ReleaseAll() {
@@ -40,6 +49,7 @@ static void HandleMessage(const SysMessage& m) {
             if (m.param == VK_F12) TakeScreenshot();
             break;
         case SYS_MSG_CLOSE:
+            if (!FatalShown()) RecordQuit();  // a fatal box closes by itself in a replay too
             sys_PostMessage(SYS_MSG_DESTROY, 0);
             break;
         case SYS_MSG_DESTROY:
@@ -67,6 +77,7 @@ static bool InitDX8() {
 // Messages first; a frame when the queue is empty and 16 ms have passed since the last
 // frame began; otherwise a 1 ms sleep. Returns the quit message's code.
 static int RunMessageLoop() {
+    uint32_t frames = 0;
     for (;;) {
         uint32_t now = sys_TimeMs();
         if (sys_PeekMessage()) {
@@ -80,13 +91,18 @@ static int RunMessageLoop() {
             continue;
         }
         g_LastFrameTime = now;
+        frames++;
+        if (g_BeforeFrame) g_BeforeFrame(frames);
         RunFrame();
+        if (g_AfterFrame) g_AfterFrame(frames);
     }
 }
 
 int GameMain(const char* gameDir) {
     if (!sys_Init(gameDir)) return 0;
     g_LastFrameTime = sys_TimeMs();
+    GameClockReset(0);
+    RecordSaves();
 
     if (g_AnswerFullscreen >= 0)
         g_Windowed = g_AnswerFullscreen ? 0 : 1;
@@ -100,8 +116,10 @@ int GameMain(const char* gameDir) {
                 ? 1
                 : 0;
 
+    RecordAnswers(g_Windowed == 0, g_Smooth != 0);
     sys_DebugOutput("InitApp OK!\n");
     if (!InitDX8()) {
+        RecordClose();
         sys_Shutdown();
         return 0;
     }
@@ -112,6 +130,7 @@ int GameMain(const char* gameDir) {
     PlaceDefaultSlotNames();  // an installed game's first start has an empty Save/
 
     int code = RunMessageLoop();
+    RecordClose();
 
     ReleaseAll();
     StopAllMusic();

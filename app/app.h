@@ -10,6 +10,11 @@ int GameMain(const char* gameDir);
 // 0 no, -1 ask as usual.
 void SetStartAnswers(int fullscreen, int smooth);
 
+// A program's own look at each frame (the SDL test driver scripts its keys and takes its
+// snapshot here): `before` runs ahead of the frame's input, `after` once it is drawn.
+// Frames count from 1; null hooks do nothing.
+void SetFrameWatch(void (*before)(uint32_t frame), void (*after)(uint32_t frame));
+
 // One frame: input, clear, the mode handler, present.
 void RunFrame();
 // Releases every device object, texture slot and sound slot; safe to run twice.

@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "app/ingame_frame.h"
 #include "app/input.h"
+#include "app/record.h"
+#include "core/game_clock.h"
 #include "menus/ending.h"
 #include "menus/gallery.h"
 #include "menus/game_start.h"
@@ -67,7 +69,9 @@ static void DispatchMode() {
 
 void RunFrame() {
     if (!input_GetKeyboardState(KeyState)) return;  // no keyboard: skip the frame entirely
+    GameClockFrame();
     PollJoystick();
+    RecordFrame(KeyState, PadFlags, JoystickPresent != 0);
     video_Clear(0xFFFFFFFFu);
     video_BeginScene();
     DispatchMode();

@@ -5,6 +5,7 @@
 namespace {
 uint32_t s_Table[34];
 int s_At = 0;
+uint32_t s_Taken = 0;
 
 void Fill(uint32_t seed) {
     int32_t r = static_cast<int32_t>(seed == 0 ? 1 : seed);
@@ -20,9 +21,13 @@ void Fill(uint32_t seed) {
     s_At = 0;
 }
 
+// A ring of the last 34 values: index k holds r[n - 34 + k] relative to the next one.
+uint32_t Upcoming() {
+    return s_Table[(s_At + 34 - 31) % 34] + s_Table[(s_At + 34 - 3) % 34];
+}
+
 uint32_t Next() {
-    // A ring of the last 34 values: index k holds r[n - 34 + k] relative to the next one.
-    const uint32_t v = s_Table[(s_At + 34 - 31) % 34] + s_Table[(s_At + 34 - 3) % 34];
+    const uint32_t v = Upcoming();
     s_Table[s_At] = v;
     s_At = (s_At + 1) % 34;
     return v;
@@ -36,8 +41,18 @@ struct Seeded {
 void SeedDice(uint32_t seed) {
     Fill(seed);
     for (int i = 34; i < 344; ++i) Next();
+    s_Taken = 0;
 }
 
 uint32_t RollDice() {
+    s_Taken++;
     return Next() >> 1;
+}
+
+uint32_t DiceRollsTaken() {
+    return s_Taken;
+}
+
+uint32_t PeekDice() {
+    return Upcoming() >> 1;
 }

@@ -8,3 +8,6 @@
 void SeedDice(uint32_t seed);
 // The next roll, 0 to 2^31 - 1.
 uint32_t RollDice();
+// For state snapshots: the rolls taken since the last seeding, and the next roll (not taken).
+uint32_t DiceRollsTaken();
+uint32_t PeekDice();

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "core/dice.h"
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "enemies/enemies.h"
-#include "platform/system.h"
 #include "player/hero.h"
 #include "sound/music.h"
 
@@ -39,7 +39,7 @@ void HeroHitsEnemy(Actor* hero, Actor* target) {
     if (damage > HERO_MAX_DAMAGE) damage = HERO_MAX_DAMAGE;
     target->hp -= damage;
     target->lastDamage = damage;
-    const int32_t r = static_cast<int32_t>((sys_TimeMs() + RollDice()) % 3u);
+    const int32_t r = static_cast<int32_t>((GameTimeMs() + RollDice()) % 3u);
     // Her level is 1 or more in play; a record without one must not divide by zero.
     const int32_t level = hero->level > 0 ? hero->level : 1;
     hero->gauge += target->gauge / level - r;

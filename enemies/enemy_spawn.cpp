@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "core/dice.h"
+#include "core/game_clock.h"
 #include "core/grid.h"
 #include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
-#include "platform/system.h"
 #include "player/hero.h"
 
 // The heroine's level, raised to the kind's floor on Hard and ExcitedHard and lowered to
@@ -26,7 +26,7 @@ void SpawnEnemy(int32_t kind, Actor* a) {
     HitRectFromQuad(&a->hitRect, &a->body, k.insetLeft, k.insetRight, k.insetTop, k.insetBottom);
     InitQuad(&a->effect[0], k.effectWidth, k.effectHeight, 200);
     a->life = LIFE_INACTIVE;
-    a->facing = static_cast<int32_t>(((sys_TimeMs() + RollDice()) & 1u) | 2u);
+    a->facing = static_cast<int32_t>(((GameTimeMs() + RollDice()) & 1u) | 2u);
     const int32_t level = ClampedLevel(k);
     a->level = level;
     a->hp = level * k.hpFactor;

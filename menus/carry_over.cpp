@@ -1,9 +1,9 @@
 // The slot screen after the ending: the chosen slot receives the next game's record.
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/shell.h"
 #include "menus/ending.h"
 #include "menus/save_record.h"
-#include "platform/system.h"
 #include "render/text.h"
 
 uint8_t CarryOverLatch = 1;
@@ -25,7 +25,7 @@ bool WriteCarryOver() {
     int32_t values[SAVE_VALUES];
     BuildCarryOverRecord(choice, values);
     if (!WriteSlotFile(CarryOver.slot, values)) return false;
-    sys_Sleep(1000);
+    GamePause(1000);
     g_Frame = 0;
     return true;
 }

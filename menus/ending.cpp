@@ -1,9 +1,9 @@
 #include "menus/ending.h"
 
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/run_state.h"
 #include "core/shell.h"
-#include "platform/system.h"
 #include "render/quad.h"
 #include "render/text.h"
 #include "render/texture.h"
@@ -80,12 +80,12 @@ void EndingEnter() {
     SetQuadUV(&g_EndingQuad, 0, 1, 0, 1);
     PlaceQuad(&g_EndingQuad, 0, 0);
     PlayMedia("DATA/AE00739.xml");
-    CarryOver.startTime = CarryOver.currentTime = sys_TimeMs();
+    CarryOver.startTime = CarryOver.currentTime = GameTimeMs();
     g_Frame = 10;
 }
 
 void EndingRun() {
-    CarryOver.currentTime = sys_TimeMs();
+    CarryOver.currentTime = GameTimeMs();
     // Elapsed time as an unsigned difference, so the clock wrapping round changes nothing.
     const uint32_t elapsed = CarryOver.currentTime - CarryOver.startTime;
     CarryOver.picture =

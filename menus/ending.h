@@ -31,7 +31,7 @@ extern const char* const kEndingPictureFiles[ENDING_PICTURES];
 
 // Mode 9: the progress mark above Easy, the pictures, the music and the clock.
 void EndingEnter();
-// Mode 10: the pictures on the real-time clock, then the choice; N leaves for the title,
+// Mode 10: the pictures on the game clock (elapsed time), then the choice; N leaves for the title,
 // Y for the slot screen.
 void EndingRun();
 // Mode 11: choosing the slot that receives the next game's record.

@@ -1,6 +1,7 @@
 // A gallery fight: its start from the menu, the closed hall it is fought in, and its frame
 // (map state 1001). A won fight returns to the title; a lost one ends in game over through
 // the in-game frame.
+#include "core/game_clock.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/panel.h"
@@ -10,7 +11,6 @@
 #include "enemies/enemies.h"
 #include "menus/gallery.h"
 #include "menus/gallery_rows.h"
-#include "platform/system.h"
 #include "player/hero.h"
 #include "render/face.h"
 #include "sound/music.h"
@@ -89,7 +89,7 @@ void StartGalleryFight() {
 void RunGalleryFight() {
     const int32_t row = ClampGalleryRow(GalleryRow);
     const GalleryRowInfo& info = kGalleryRows[row];
-    const uint32_t now = sys_TimeMs();
+    const uint32_t now = GameTimeMs();
     if (!GalleryFightStarted) {
         GalleryTrackStart = now;
         GalleryFightStarted = 1;

@@ -23,6 +23,7 @@ struct HeadlessConfig {
     bool messageEveryMs = false;  // a harmless window message arrives every millisecond
     bool noAudioDevice = false;   // behave as if no sound device exists
     bool noFont = false;          // behave as if the font file is missing
+    std::string saveDir;          // a save folder in place of GAMEDIR/Save (a replay's saves)
     // Called once after each completed frame (1-based), before the next frame starts
     // or before the device goes away.
     void (*frameHook)(uint32_t frame, void* user) = nullptr;

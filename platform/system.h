@@ -39,6 +39,10 @@ const char* sys_GamePath(const char* rel, char* out, size_t outSize);
 // Writes a whole file atomically (temporary file, flush, rename). Creates the folder.
 bool sys_WriteFileAtomic(const char* rel, const void* data, size_t size);
 
+// Copies the files of the save folder into the folder `to` (made if missing), so that a
+// recording keeps the saves its session began with. On failure `err` says why.
+bool sys_CopySaveFolder(const char* to, char* err, size_t errSize);
+
 // The folder where screenshots go: the user's pictures folder ($XDG_PICTURES_DIR, or
 // ~/Pictures when it exists) under miravel2/, else a screenshots folder beside the saves.
 // Created when missing; returns out ("" when no folder could be made).

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/dice.h"
+#include "core/game_clock.h"
 #include "core/map_state.h"
-#include "platform/system.h"
 #include "player/hero.h"
 #include "player/hero_cells.h"
 #include "render/game_textures.h"
@@ -19,7 +19,7 @@ static TextureSlot* BodySheet() {
 // The spark picks one of eight cells on the frame it starts and shows for four frames.
 static void DrawSpark() {
     if (Hero.effectTimer[3] == HERO_SPARK_FRAMES) {
-        const uint32_t k = (sys_TimeMs() + RollDice()) & 7;
+        const uint32_t k = (GameTimeMs() + RollDice()) & 7;
         SetEffectCell(&Hero.effect[3], SparkCell(static_cast<int32_t>(k)), 2, false);
         Hero.effectTimer[3] -= 1;
     }

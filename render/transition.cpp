@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "core/dice.h"
+#include "core/game_clock.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
-#include "platform/system.h"
 #include "platform/video.h"
 #include "render/game_textures.h"
 
@@ -24,7 +24,7 @@ static uint32_t TransitionPictureCount() {
 
 void ShowTransitionPicture() {
     if (TransitionWait == 0 && !StoryFlags[74] && !StoryFlags[75]) return;
-    uint32_t picture = (sys_TimeMs() + RollDice()) % TransitionPictureCount();
+    uint32_t picture = (GameTimeMs() + RollDice()) % TransitionPictureCount();
     // The last two chapters always show their own picture, for at least 3 seconds.
     if (StoryFlags[74]) {
         picture = 7;
@@ -42,6 +42,6 @@ void ShowTransitionPicture() {
     int32_t wait = TransitionWait;
     if (wait < 0) wait = 0;
     if (wait > 10000) wait = 10000;
-    sys_Sleep(static_cast<uint32_t>(wait));
+    GamePause(static_cast<uint32_t>(wait));
     video_Clear(0x9B9B9B9Bu);
 }

@@ -3,13 +3,13 @@
 // hook here (the opening's narration, the unlosable fight, the pair fight, the cards).
 #include "story/scene_engine.h"
 
+#include "core/game_clock.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/panel.h"
 #include "core/run_state.h"
 #include "core/shell.h"
 #include "enemies/bosses.h"
-#include "platform/system.h"
 #include "player/hero.h"
 #include "render/face.h"
 #include "render/game_textures.h"
@@ -243,7 +243,7 @@ void BossIntro(int32_t k, const SceneInfo& s) {
     PlayMedia(t.file);
     g_CurrentTrack = t.mark;
     SceneTrackStart[k] = SceneNowMs[k];
-    sys_Sleep(FIGHT_PAUSE_MS);
+    GamePause(FIGHT_PAUSE_MS);
     EventSteps[k] += 1;
     EventActive = 0;
     AdvanceLock = 1;
@@ -297,7 +297,7 @@ void BossFightStep(int32_t k, const SceneInfo& s) {
         ShowBossDefeated(row - 1);
     }
     EventSteps[k] += 1;
-    if (s.defeatPause) sys_Sleep(DEFEAT_PAUSE_MS);
+    if (s.defeatPause) GamePause(DEFEAT_PAUSE_MS);
 }
 
 void PanStep(int32_t k, const SceneStep& st) {
@@ -458,7 +458,7 @@ int DoStep(int32_t k, const SceneInfo& s, const SceneScript& sc) {
             }
             return -1;
         case STEP_PAUSE:
-            sys_Sleep(uint32_t(st.a));
+            GamePause(uint32_t(st.a));
             EventSteps[k] += 1;
             return -1;
         case STEP_FADE_IN:
@@ -577,8 +577,8 @@ void RunScene(int32_t k) {
     const SceneInfo& s = SceneAt(k);
     const SceneScript& sc = *SceneScripts[k];
     const bool fight = s.bossRow != SCENE_NO_ROW;
-    // 1. The wall clock.
-    if (fight) SceneNowMs[k] = sys_TimeMs();
+    // 1. The game clock.
+    if (fight) SceneNowMs[k] = GameTimeMs();
     // 2. One frame of the current step. Only a line waits for the player's press: the
     // press that ends it must be made while it is on screen.
     const int32_t stepBefore = EventSteps[k];

@@ -8,7 +8,7 @@
 // Each scene's one frame counter (fades, waits, walk cycles). Its start values are the
 // table's (SceneCountAtStart); game over and a new game leave it as it is.
 extern int32_t SceneCounters[SCENE_COUNT];
-// The wall clock read at the start of a fight scene's frame, and when it last started its
+// The game clock read at the start of a fight scene's frame, and when it last started its
 // boss track.
 extern uint32_t SceneNowMs[SCENE_COUNT];
 extern uint32_t SceneTrackStart[SCENE_COUNT];

@@ -3,6 +3,7 @@
 // frame's endings and the restart of the boss track and of its clock.
 #include <cstring>
 
+#include "core/game_clock.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
@@ -156,7 +157,7 @@ TEST_F(Gallery, AWonFightReturnsToTheTitleAndALostOneRestartsTheTrackClock) {
 
     // Past the row's period the track is started again and its clock with it.
     const int starts = headless_AudioMediaStarts();
-    sys_Sleep(kGalleryRows[2].restartMs + 100);
+    GamePause(kGalleryRows[2].restartMs + 100);
     RunGalleryFight();
     EXPECT_EQ(headless_AudioMediaStarts(), starts + 1);
     EXPECT_GT(GalleryTrackStart, started);

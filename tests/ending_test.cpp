@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "core/game_clock.h"
 #include "core/input.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
@@ -66,7 +67,7 @@ protected:
         EndingEnter();
         ASSERT_FALSE(FatalShown());
         ASSERT_EQ(g_Frame, 10);
-        sys_Sleep(ENDING_CHOICE_MS);
+        GamePause(ENDING_CHOICE_MS);
         EndingRun();
         ASSERT_EQ(CarryOver.picture, 26);
     }
@@ -78,21 +79,20 @@ protected:
     }
 };
 
-TEST_F(Ending, PicturesChangeOnTheRealClockAtASlowFrameRateAndAcrossTheClockWrap) {
-    TearDown();
-    Open(0xFFFFFFFFu - 100000);  // the millisecond clock wraps during the pictures
+TEST_F(Ending, PicturesChangeOnTheGameClockAtASlowFrameRateAndAcrossTheClockWrap) {
+    GameClockReset(0xFFFFFFFFu - 100000);  // the millisecond clock wraps during the pictures
     WriteNames();
     g_Frame = 9;
     EndingEnter();
     ASSERT_FALSE(FatalShown());
     EXPECT_STREQ(GetPlayingMedia(), "DATA/AE00739.xml");
     KeyState[VK_Y] = 0x80;  // held all along: accepted on the first frame of the choice
-    const uint32_t start = sys_TimeMs();
+    const uint32_t start = GameTimeMs();
     int32_t last = 0;
     while (g_Frame == 10) {
-        sys_Sleep(700);  // under two frames a second
+        GamePause(700);  // under two frames a second
         EndingRun();
-        const uint32_t elapsed = sys_TimeMs() - start;
+        const uint32_t elapsed = GameTimeMs() - start;
         const int32_t expected = elapsed >= 234000 ? 26 : int32_t(elapsed / 9000);
         ASSERT_EQ(CarryOver.picture, expected) << elapsed << " ms";
         ASSERT_LE(CarryOver.picture - last, 1) << "no picture is skipped";
@@ -102,7 +102,7 @@ TEST_F(Ending, PicturesChangeOnTheRealClockAtASlowFrameRateAndAcrossTheClockWrap
         }
     }
     EXPECT_EQ(g_Frame, 11);
-    EXPECT_LT(sys_TimeMs() - start, 234000u + 700);
+    EXPECT_LT(GameTimeMs() - start, 234000u + 700);
     EXPECT_STREQ(CarryOver.names[2], "c\n");
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ingame_frame.h"
+#include "core/game_clock.h"
 #include "core/grid.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
@@ -303,7 +304,7 @@ TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded)
     EXPECT_EQ(sys_TimeMs() - start, 131500u);
     RunInGameFrame();
     EXPECT_EQ(SceneTrackStart[3], start);  // not yet: exactly the period
-    sys_Sleep(1);
+    GamePause(1);
     RunInGameFrame();
     EXPECT_EQ(SceneTrackStart[3], start + 131501);  // started over
 
@@ -320,7 +321,7 @@ TEST_F(SceneEngine, TheBossTrackRestartsAfterItsPeriodOfWallClockPausesIncluded)
     ScrollX = -2040;
     Frames(1);
     EXPECT_EQ(StoryFlags[3], 1);
-    sys_Sleep(200000);
+    GamePause(200000);
     Frames(2);
     EXPECT_EQ(SceneTrackStart[3], start + 131501);  // the flag ends the restarts
 }
@@ -338,7 +339,7 @@ TEST_F(SceneEngine, TheRestartComparesTheMillisecondCounterUnsigned) {
         bool restart;
     } cases[] = {{131500u, false}, {131501u, true}, {3u, false}};
     for (const Case& c : cases) {
-        const uint32_t now = sys_TimeMs();
+        const uint32_t now = GameTimeMs();
         SceneTrackStart[3] = now - c.ago;
         RunInGameFrame();
         EXPECT_EQ(SceneTrackStart[3] == now, c.restart) << c.ago;

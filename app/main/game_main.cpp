@@ -2,8 +2,11 @@
 // the start-up questions in advance.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "app/app.h"
+#include "app/record.h"
+#include "core/dice.h"
 #include "platform/video.h"
 
 #ifndef MIRAVEL_VERSION
@@ -19,6 +22,8 @@ static const char kUsage[] =
     "  --smooth          smooth magnified pictures (without asking)\n"
     "  --sharp           keep magnified pictures sharp (without asking)\n"
     "  --integer-scale   magnify by whole multiples only, with black borders\n"
+    "  --record FILE     write the keys pressed, the dice seed and the answers to FILE;\n"
+    "                    miravel2-headless --input FILE plays the session again\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -30,6 +35,7 @@ static const char kUsage[] =
 int main(int argc, char** argv) {
     int fullscreen = -1, smooth = -1;
     bool integerScale = false;
+    const char* record = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
@@ -48,6 +54,12 @@ int main(int argc, char** argv) {
             smooth = 0;
         } else if (!strcmp(a, "--integer-scale")) {
             integerScale = true;
+        } else if (!strcmp(a, "--record")) {
+            if (i + 1 >= argc) {
+                fprintf(stderr, "miravel2: --record needs a file name\n%s", kUsage);
+                return 2;
+            }
+            record = argv[++i];
         } else {
             fprintf(stderr, "miravel2: unknown option '%s'\n%s", a, kUsage);
             return 2;
@@ -60,6 +72,11 @@ int main(int argc, char** argv) {
                 why);
         return 1;
     }
+    // The rolls start from the time of day, so sessions differ as they did when the real
+    // clock was mixed into every roll; a recording keeps the seed to play the same rolls again.
+    const uint32_t seed = uint32_t(time(nullptr));
+    SeedDice(seed);
+    if (record) RecordOpen(record, seed);
     SetStartAnswers(fullscreen, smooth);
     video_SetIntegerScale(integerScale);
     return GameMain(nullptr);

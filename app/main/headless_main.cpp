@@ -1,8 +1,11 @@
 // miravel2-headless: the same game on a memory framebuffer with a virtual clock and
 // scripted input, for scenario tests and reviewers.
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,9 +15,11 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "app/main/state_snapshot.h"
+#include "app/record.h"
 #include "core/dice.h"
 #include "core/map_state.h"
 #include "core/run_state.h"
+#include "platform/common/files.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "player/hero.h"
@@ -25,9 +30,12 @@ const char kUsage[] =
     "usage: miravel2-headless [--frames N] [--input FILE] [--shot N:FILE.png]... [--state N:FILE.json]...\n"
     "                         [--answers y|n,y|n] [--dir GAMEDIR] [--seed S] [--null-device]\n"
     "                         [--warp N:MAP[:SCROLL[:Y]]] [--flags K,K,...]\n"
-    "  --frames N     stop after frame N (default 1000)\n"
+    "  --frames N     stop after frame N (default 1000, or the script's length if longer)\n"
     "  --input FILE   one step per line: COUNT KEYS, KEYS = '-' or names joined by '+':\n"
-    "                 LEFT RIGHT UP DOWN Z X C SPACE F1 Y N ESC, or PAD:0x... pad bits; '#' comments\n"
+    "                 LEFT RIGHT UP DOWN Z X C SPACE F1 Y N ESC, or PAD:0x... pad bits; '#' comments;\n"
+    "                 a recording's lines 'seed S', 'answers a,b' and 'pad' (a pad attached) count\n"
+    "                 unless --seed or --answers is given; 'saves DIR' plays on a copy of the\n"
+    "                 saves it began with (DIR beside the script)\n"
     "  --shot N:F     after frame N write the back buffer to F (PNG)\n"
     "  --state N:F    after frame N write the state snapshot to F (JSON)\n"
     "  --answers a,b  the start-up questions (full screen?, smoothing?), default n,n\n"
@@ -40,6 +48,13 @@ const char kUsage[] =
 
 struct Options {
     uint32_t frames = 1000;
+    bool framesGiven = false;
+    uint64_t scriptFrames = 0;
+    // A recording's own seed and answers, used when the command line names none.
+    bool scriptSeed = false, seedGiven = false, scriptAnswers = false, answersGiven = false;
+    unsigned seed = 1;
+    int answerFullscreen = 0, answerSmooth = 0;
+    std::string saves;  // the save folder a recording began with
     std::multimap<uint32_t, std::string> shots, states;
     const char* dir = nullptr;
     bool warp = false;
@@ -56,11 +71,6 @@ bool Fail(const std::string& message) {
 }
 
 bool ParseKeys(const std::string& spec, HeadlessStep* step, bool* usesPad) {
-    static const std::map<std::string, uint8_t> kKeys = {
-        {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN},
-        {"Z", VK_Z},       {"X", VK_X},         {"C", VK_C},   {"SPACE", VK_SPACE},
-        {"F1", VK_F1},     {"Y", VK_Y},         {"N", VK_N},   {"ESC", VK_ESCAPE},
-    };
     if (spec == "-") return true;
     std::stringstream ss(spec);
     std::string name;
@@ -73,16 +83,49 @@ bool ParseKeys(const std::string& spec, HeadlessStep* step, bool* usesPad) {
             *usesPad = true;
             continue;
         }
-        auto it = kKeys.find(name);
-        if (it == kKeys.end()) return false;
-        step->keys.push_back(it->second);
+        const ScriptKey* key = nullptr;
+        for (const ScriptKey& k : kScriptKeys)
+            if (name == k.name) key = &k;
+        if (!key) return false;
+        step->keys.push_back(key->vk);
     }
     return true;
+}
+
+bool ParseAnswer(char c, int* answer);
+
+// The lines a recording adds to the steps: its seed, its saves, its answers and an attached pad.
+bool ParseSetting(const std::string& word, std::stringstream& rest, const std::string& scriptFolder,
+                  HeadlessConfig* config) {
+    std::string value, extra;
+    if (word == "pad") {
+        config->joystick = true;
+        return !(rest >> extra);
+    }
+    if (!(rest >> value) || (rest >> extra)) return false;
+    if (word == "seed") {
+        char* end = nullptr;
+        g_Options.seed = unsigned(strtoul(value.c_str(), &end, 10));
+        g_Options.scriptSeed = true;
+        return !*end && value[0] != '-';
+    }
+    if (word == "saves") {
+        g_Options.saves = value[0] == '/' ? value : scriptFolder + "/" + value;
+        return true;
+    }
+    if (word == "answers") {
+        g_Options.scriptAnswers = true;
+        return value.size() == 3 && value[1] == ',' && ParseAnswer(value[0], &g_Options.answerFullscreen) &&
+               ParseAnswer(value[2], &g_Options.answerSmooth);
+    }
+    return false;
 }
 
 bool LoadScript(const char* file, HeadlessConfig* config) {
     std::ifstream in(file);
     if (!in) return Fail(std::string("cannot read the input script ") + file);
+    const char* slash = strrchr(file, '/');
+    const std::string folder = slash ? std::string(file, size_t(slash - file)) : ".";
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -92,6 +135,12 @@ bool LoadScript(const char* file, HeadlessConfig* config) {
         std::stringstream ss(line);
         std::string count, keys, extra;
         if (!(ss >> count)) continue;
+        if (!isdigit(static_cast<unsigned char>(count[0]))) {
+            if (!ParseSetting(count, ss, folder, config))
+                return Fail(std::string(file) + ":" + std::to_string(lineNo) + ": cannot read '" + line +
+                            "'");
+            continue;
+        }
         char* end = nullptr;
         unsigned long n = strtoul(count.c_str(), &end, 10);
         if (!(ss >> keys) || (ss >> extra) || !end || *end)
@@ -100,6 +149,7 @@ bool LoadScript(const char* file, HeadlessConfig* config) {
         if (!ParseKeys(keys, &step, &config->joystick))
             return Fail(std::string(file) + ":" + std::to_string(lineNo) + ": unknown key in '" + keys + "'");
         config->script.push_back(step);
+        g_Options.scriptFrames += step.frames;
     }
     return true;
 }
@@ -190,6 +240,7 @@ bool ParseArgs(int argc, char** argv, HeadlessConfig* config, unsigned* seed) {
             char* end = nullptr;
             g_Options.frames = uint32_t(strtoul(argv[++i], &end, 10));
             if (*end || g_Options.frames == 0) return Fail("--frames needs a positive number");
+            g_Options.framesGiven = true;
         } else if (a == "--input") {
             if (!LoadScript(argv[++i], config)) return false;
         } else if (a == "--shot") {
@@ -201,6 +252,7 @@ bool ParseArgs(int argc, char** argv, HeadlessConfig* config, unsigned* seed) {
             if (strlen(v) != 3 || v[1] != ',' || !ParseAnswer(v[0], &config->answerFullscreen) ||
                 !ParseAnswer(v[2], &config->answerSmooth))
                 return Fail("--answers takes y|n,y|n");
+            g_Options.answersGiven = true;
         } else if (a == "--dir") {
             g_Options.dir = argv[++i];
         } else if (a == "--warp") {
@@ -217,6 +269,7 @@ bool ParseArgs(int argc, char** argv, HeadlessConfig* config, unsigned* seed) {
             }
         } else if (a == "--seed") {
             *seed = unsigned(strtoul(argv[++i], nullptr, 10));
+            g_Options.seedGiven = true;
         } else {
             return Fail("unknown option " + a + "\n" + kUsage);
         }
@@ -230,9 +283,38 @@ int main(int argc, char** argv) {
     HeadlessConfig config;
     unsigned seed = 1;
     if (!ParseArgs(argc, argv, &config, &seed)) return 2;
+    if (g_Options.scriptSeed && !g_Options.seedGiven) seed = g_Options.seed;
+    if (g_Options.scriptAnswers && !g_Options.answersGiven) {
+        config.answerFullscreen = g_Options.answerFullscreen;
+        config.answerSmooth = g_Options.answerSmooth;
+    }
+    // A whole script is played unless a frame count is given: a recording ends with its quit.
+    if (!g_Options.framesGiven && g_Options.scriptFrames > g_Options.frames)
+        g_Options.frames =
+            uint32_t(g_Options.scriptFrames < 0xFFFFFFFFu ? g_Options.scriptFrames : 0xFFFFFFFFu);
     SeedDice(seed);
+    // A recording's saves are played on a copy, so that the replay's own saves leave them as
+    // they were for the next replay.
+    std::string savesCopy;
+    if (!g_Options.saves.empty()) {
+        if (!std::filesystem::is_directory(g_Options.saves)) {
+            Fail("the recording's saves " + g_Options.saves + " are missing");
+            return 2;
+        }
+        char tmpl[] = "/tmp/miravel2-replay-XXXXXX";
+        std::string err;
+        if (!mkdtemp(tmpl) || !CopyFolderFiles(g_Options.saves, tmpl, &err)) {
+            Fail("cannot copy the recording's saves: " + (err.empty() ? std::string(strerror(errno)) : err));
+            return 2;
+        }
+        savesCopy = config.saveDir = tmpl;
+    }
     config.frameHook = OnFrameDone;
     headless_Configure(config);
     GameMain(g_Options.dir);
+    if (!savesCopy.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(savesCopy, ignored);
+    }
     return headless_FatalShown() ? 3 : 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "core/dice.h"
 #include "core/run_state.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
@@ -92,6 +93,12 @@ std::string StateSnapshotJson(uint32_t frame) {
             list += (i ? ", " : "") + e.Close();
         }
         o.Field("boss", list + "]");
+    }
+    {
+        JsonObject d;
+        d.Int("rolls", DiceRollsTaken());
+        d.Int("next", PeekDice());
+        o.Field("dice", d.Close());
     }
     o.Int("loadData", g_LoadData);
     o.Int("currentTrack", g_CurrentTrack);

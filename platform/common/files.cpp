@@ -1,5 +1,6 @@
 #include "platform/common/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 namespace {
 
 GameFolders g_Folders = {"DATA", "Save", "."};
+std::string g_SaveOverride;  // a replay's copy of a recording's saves
 
 bool IsDir(const std::string& path) {
     struct stat st;
@@ -85,6 +87,62 @@ std::string ExecutableDir() {
 
 void FoldersInit(const char* gameDir) {
     g_Folders = ResolveGameFolders(ExecutableDir().c_str(), gameDir, getenv("XDG_DATA_HOME"), getenv("HOME"));
+    if (!g_SaveOverride.empty()) g_Folders.save = g_SaveOverride;
+}
+
+void FoldersSetSave(const std::string& saveFolder) {
+    g_SaveOverride = saveFolder;
+}
+
+bool CopyFolderFiles(const std::string& from, const std::string& to, std::string* err) {
+    const size_t kLargest = 4 << 20;  // the save folder holds small files only
+    DIR* dir = opendir(from.c_str());
+    if (!dir) {
+        // No save folder yet (a first start): nothing to copy, an empty copy.
+        if (errno == ENOENT && MakeDirs(to)) return true;
+        *err = from + ": " + strerror(errno);
+        return false;
+    }
+    bool ok = MakeDirs(to);
+    if (!ok) *err = to + ": " + strerror(errno);
+    while (ok) {
+        errno = 0;
+        const dirent* e = readdir(dir);
+        if (!e) break;
+        const std::string src = from + "/" + e->d_name;
+        struct stat st;
+        if (stat(src.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > kLargest) continue;
+        std::string bytes(size_t(st.st_size), '\0');
+        FILE* in = fopen(src.c_str(), "rb");
+        const bool read = in && fread(&bytes[0], 1, bytes.size(), in) == bytes.size();
+        if (in) fclose(in);
+        FILE* out = read ? fopen((to + "/" + e->d_name).c_str(), "wb") : nullptr;
+        ok = out && fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out && fclose(out) != 0) ok = false;
+        if (!ok) *err = std::string(e->d_name) + ": " + strerror(errno ? errno : EIO);
+    }
+    closedir(dir);
+    return ok;
+}
+
+// Removes the regular files of a folder (an earlier recording's saves), not its folders.
+static void RemoveFolderFiles(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = readdir(dir)) {
+        const std::string path = folder + "/" + e->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+    }
+    closedir(dir);
+}
+
+bool sys_CopySaveFolder(const char* to, char* err, size_t errSize) {
+    std::string why;
+    RemoveFolderFiles(to ? to : "");
+    if (CopyFolderFiles(g_Folders.save, to ? to : "", &why)) return true;
+    if (err && errSize) snprintf(err, errSize, "%s", why.c_str());
+    return false;
 }
 
 const char* sys_GamePath(const char* rel, char* out, size_t outSize) {

@@ -20,3 +20,9 @@ std::string ExecutableDir();
 
 // Fixes the folders for sys_GamePath from the real executable and environment.
 void FoldersInit(const char* gameDir);
+// A save folder used in place of the one FoldersInit finds (a replay's copy of the saves a
+// recording began with); empty for none.
+void FoldersSetSave(const std::string& saveFolder);
+// Copies the regular files of `from` into `to` (made if missing); a missing `from` makes an
+// empty `to`. On failure `err` says which file and why.
+bool CopyFolderFiles(const std::string& from, const std::string& to, std::string* err);

@@ -61,10 +61,22 @@ int input_PollJoystick(JoyState* out) {
     if (!HeadlessCurrentConfig().joystick) return JOY_FAILED;
     const HeadlessStep* step = HeadlessStepOfFrame(HeadlessFramesStarted());
     uint32_t bits = step ? step->padBits : 0;
+    // Directions are the stick; a direction held with its opposite (a recording of a raw
+    // pad's cross may hold both) comes from the cross's button, so the game reads both.
     if (bits & 0x1) out->y = -1000;
-    if (bits & 0x2) out->y = 1000;
+    if (bits & 0x2) {
+        if (bits & 0x1)
+            out->buttons[14] = 0x80;
+        else
+            out->y = 1000;
+    }
     if (bits & 0x4) out->x = -1000;
-    if (bits & 0x8) out->x = 1000;
+    if (bits & 0x8) {
+        if (bits & 0x4)
+            out->buttons[13] = 0x80;
+        else
+            out->x = 1000;
+    }
     for (const PadButton& b : kPadButtons)
         if (bits & b.bit) out->buttons[b.button] = 0x80;
     return JOY_OK;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/common/files.h"
 #include "platform/common/messages.h"
 #include "platform/common/render_core.h"
 #include "platform/headless/headless_state.h"
@@ -37,6 +38,7 @@ void headless_Configure(const HeadlessConfig& config) {
     RenderSetNull(config.nullDevice);
     FontSetMissing(config.noFont);
     headless_SetNoAudioDevice(config.noAudioDevice);
+    FoldersSetSave(config.saveDir);
 }
 
 const HeadlessConfig& HeadlessCurrentConfig() {

@@ -1,16 +1,26 @@
-// Keyboard snapshot from SDL's key array; the first SDL joystick, polled.
+// Keyboard snapshot from the key events received; the first SDL joystick, polled.
 #include <SDL.h>
 
 #include "platform/common/input_map.h"
 #include "platform/common/sdl_joystick.h"
 #include "platform/input.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/system.h"
 
+namespace {
+uint8_t s_KeysDown[SDL_NUM_SCANCODES];  // by scancode, 1 = down
+}
+
+void SdlNoteKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return;
+    const int sc = e.key.keysym.scancode;
+    if (sc > 0 && sc < SDL_NUM_SCANCODES) s_KeysDown[sc] = e.type == SDL_KEYDOWN ? 1 : 0;
+}
+
+// The events waiting are taken first, so the snapshot holds every key pressed so far.
 bool input_GetKeyboardState(uint8_t keys[256]) {
-    SDL_PumpEvents();
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    FillKeyState(state, count, keys);
+    SdlPumpEvents();
+    FillKeyState(s_KeysDown, SDL_NUM_SCANCODES, keys);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/common/files.h"
 #include "platform/common/messages.h"
 #include "platform/common/sdl_events.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/system.h"
 #include "platform/text_encoding.h"
 #include "platform/video.h"
@@ -21,6 +22,7 @@ bool IsAltEnter(const SDL_Event& e) {
 }
 
 void Translate(const SDL_Event& e) {
+    SdlNoteKey(e);
     if (IsAltEnter(e)) {
         if (!e.key.repeat) video_ToggleFullscreen();
         return;
@@ -28,12 +30,12 @@ void Translate(const SDL_Event& e) {
     TranslateSdlEvent(e);
 }
 
-void PumpEvents() {
+}  // namespace
+
+void SdlPumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
 }
-
-}  // namespace
 
 bool sys_Init(const char* gameDir) {
     FoldersInit(gameDir);
@@ -52,7 +54,7 @@ void sys_Shutdown() {
 }
 
 bool sys_PeekMessage() {
-    PumpEvents();
+    SdlPumpEvents();
     return !MessagesEmpty();
 }
 
