@@ -1,0 +1,78 @@
+#include "platform/common/direct_quad.h"
+
+#include "platform/common/soft_blend.h"
+
+namespace {
+
+struct IntRect {
+    int x, y, w, h;
+};
+
+// Clips r to the target and calls row(dst, firstColumnSkipped, rowIndex, width) per row.
+template <typename Row>
+void ForEachRow(SDL_Surface* target, IntRect r, Row row) {
+    int skipX = 0, skipY = 0;
+    if (r.x < 0) skipX = -r.x, r.w += r.x, r.x = 0;
+    if (r.y < 0) skipY = -r.y, r.h += r.y, r.y = 0;
+    if (r.x + r.w > target->w) r.w = target->w - r.x;
+    if (r.y + r.h > target->h) r.h = target->h - r.y;
+    if (r.w <= 0 || r.h <= 0) return;
+    uint8_t* base = static_cast<uint8_t*>(target->pixels) + size_t(r.y) * target->pitch + size_t(r.x) * 4;
+    for (int j = 0; j < r.h; j++)
+        row(reinterpret_cast<uint32_t*>(base + size_t(j) * target->pitch), skipX, skipY + j, r.w);
+}
+
+// Whether a float rectangle meets the target at all, as SDL decides it before a copy.
+bool MeetsTarget(const SDL_Surface* target, float x, float y, float w, float h) {
+    if (w <= 0 || h <= 0) return false;
+    const float x0 = x > 0 ? x : 0, y0 = y > 0 ? y : 0;
+    const float x1 = x + w < float(target->w) ? x + w : float(target->w);
+    const float y1 = y + h < float(target->h) ? y + h : float(target->h);
+    return x1 > x0 && y1 > y0;
+}
+
+}  // namespace
+
+bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadVertex v[4]) {
+    const uint32_t colour = v[0].diffuse;
+    for (int i = 1; i < 4; i++)
+        if (v[i].diffuse != colour) return false;
+    // Corners in fan order from the top left, clockwise, with nothing turned or flipped.
+    if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
+    if (!(v[0].x < v[1].x && v[0].y < v[3].y)) return false;
+    const float x = v[0].x, y = v[0].y, w = v[2].x - v[0].x, h = v[2].y - v[0].y;
+
+    if (!texels) {
+        IntRect r = {int(x), int(y), int(w), int(h)};
+        if (r.w < 1) r.w = 1;
+        if (r.h < 1) r.h = 1;
+        ForEachRow(target, r, [colour](uint32_t* dst, int, int, int n) { FillBlendRow(dst, n, colour); });
+        return true;
+    }
+
+    if (v[0].u != v[3].u || v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v) return false;
+    if (!(v[0].u < v[1].u && v[0].v < v[3].v)) return false;
+    // The texel rectangle, truncated as SDL truncates it.
+    const float texW = float(texels->width), texH = float(texels->height);
+    IntRect s = {int(v[0].u * texW), int(v[0].v * texH), 0, 0};
+    s.w = int(v[2].u * texW - float(s.x));
+    s.h = int(v[2].v * texH - float(s.y));
+    if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > texels->width || s.y + s.h > texels->height)
+        return false;
+    if (!MeetsTarget(target, x, y, w, h)) return true;
+    const IntRect d = {int(x), int(y), int(w), int(h)};
+    if (d.w != s.w || d.h != s.h) return false;  // scaled: SDL's own stretch
+
+    const uint32_t* src = texels->argb + size_t(s.y) * texels->width + s.x;
+    const int pitch = texels->width;
+    if (colour == 0xFFFFFFFFu) {
+        ForEachRow(target, d, [src, pitch](uint32_t* dst, int sx, int sy, int n) {
+            BlendRow(dst, src + size_t(sy) * pitch + sx, n);
+        });
+    } else {
+        ForEachRow(target, d, [src, pitch, colour](uint32_t* dst, int sx, int sy, int n) {
+            ModulateBlendRow(dst, src + size_t(sy) * pitch + sx, n, colour);
+        });
+    }
+    return true;
+}
