@@ -84,51 +84,80 @@ TEST(SoftBlend, RowsMatchSdlsBlitsAndFills) {
     SDL_FreeSurface(dst);
 }
 
+// A stretching blit blends with SDL's general arithmetic even for white: ModulateBlendRow's.
+TEST(SoftBlend, StretchedRowsMatchSdlsStretchingBlit) {
+    const int w = 1027, h = 128;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, 2 * h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && dst);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    uint32_t* sp = static_cast<uint32_t*>(src->pixels);
+    uint32_t* dp = static_cast<uint32_t*>(dst->pixels);
+    std::mt19937 rng(5);
+    for (uint32_t colour : {0xFFFFFFFFu, 0xC0FF8080u}) {
+        for (int i = 0; i < w * h; i++) sp[i] = rng() % 4 == 0 ? rng() | 0xFF000000u : rng() % 4 ? rng() : 0u;
+        for (int i = 0; i < w * 2 * h; i++) dp[i] = rng();
+        std::vector<uint32_t> mine(dp, dp + size_t(w) * 2 * h);
+        SDL_SetSurfaceColorMod(src, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
+        SDL_SetSurfaceAlphaMod(src, Uint8(colour >> 24));
+        SDL_Rect to = {0, 0, w, 2 * h};
+        ASSERT_EQ(SDL_BlitScaled(src, nullptr, dst, &to), 0);
+        // Twice as tall: row j takes source row j / 2, sampled at the pixel centres.
+        for (int j = 0; j < 2 * h; j++)
+            ModulateBlendRow(&mine[size_t(j) * w], sp + size_t(j / 2) * w, w, colour);
+        int wrong = 0;
+        for (int i = 0; i < w * 2 * h && wrong < 3; i++)
+            if (mine[i] != dp[i]) {
+                ADD_FAILURE() << std::hex << colour << " at " << std::dec << i % w << "," << i / w << ": SDL "
+                              << std::hex << dp[i] << ", ours " << mine[i];
+                wrong++;
+            }
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
 QuadVertex V(float x, float y, uint32_t c, float u, float v) {
     return QuadVertex{x, y, 0, 1, c, u, v};
 }
 
-TEST(DirectQuad, TakesOnlyCopiesAndFillsThatSdlWouldMake) {
+TEST(DirectQuad, TakesTheCopiesAndFillsSdlWouldMake) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(target, nullptr);
     std::vector<uint32_t> argb(32 * 32, 0xFF112233);
-    const DirectTexels tex = {argb.data(), 32, 32};
+    const DirectTexels tex = {argb.data(), 32, 32, false}, smooth = {argb.data(), 32, 32, true};
     const uint32_t w = 0xFFFFFFFF;
     struct Case {
         const char* what;
-        bool textured;
-        QuadVertex v[4];
+        const DirectTexels* tex;
+        const QuadVertex* v;
         bool direct;
     };
+    const QuadVertex sprite[4] = {V(1, 2, w, 0, 0), V(17, 2, w, .5f, 0), V(17, 18, w, .5f, .5f),
+                                  V(1, 18, w, 0, .5f)};
+    const QuadVertex fill[4] = {V(0, 0, w, 0, 0), V(9, 0, w, 1, 0), V(9, 9, w, 1, 1), V(0, 9, w, 0, 1)};
+    const QuadVertex away[4] = {V(90, 0, w, 0, 0), V(106, 0, w, .5f, 0), V(106, 16, w, .5f, .5f),
+                                V(90, 16, w, 0, .5f)};
+    const QuadVertex twice[4] = {V(0, 0, w, 0, 0), V(32, 0, w, .5f, 0), V(32, 32, w, .5f, .5f),
+                                 V(0, 32, w, 0, .5f)};
+    const QuadVertex flipped[4] = {V(0, 0, w, .5f, 0), V(16, 0, w, 0, 0), V(16, 16, w, 0, .5f),
+                                   V(0, 16, w, .5f, .5f)};
+    const QuadVertex turned[4] = {V(8, 0, w, 0, 0), V(16, 8, w, 1, 0), V(8, 16, w, 1, 1), V(0, 8, w, 0, 1)};
+    const QuadVertex shaded[4] = {V(0, 0, w, 0, 0), V(9, 0, 0xFF000000, 1, 0), V(9, 9, w, 1, 1),
+                                  V(0, 9, w, 0, 1)};
     const Case cases[] = {
-        {"a one-to-one sprite",
-         true,
-         {V(1, 2, w, 0, 0), V(17, 2, w, .5f, 0), V(17, 18, w, .5f, .5f), V(1, 18, w, 0, .5f)},
-         true},
-        {"an untextured fill",
-         false,
-         {V(0, 0, w, 0, 0), V(9, 0, w, 1, 0), V(9, 9, w, 1, 1), V(0, 9, w, 0, 1)},
-         true},
-        {"wholly off the screen",
-         true,
-         {V(90, 0, w, 0, 0), V(106, 0, w, .5f, 0), V(106, 16, w, .5f, .5f), V(90, 16, w, 0, .5f)},
-         true},
-        {"scaled twice",
-         true,
-         {V(0, 0, w, 0, 0), V(32, 0, w, .5f, 0), V(32, 32, w, .5f, .5f), V(0, 32, w, 0, .5f)},
-         false},
-        {"flipped",
-         true,
-         {V(0, 0, w, .5f, 0), V(16, 0, w, 0, 0), V(16, 16, w, 0, .5f), V(0, 16, w, .5f, .5f)},
-         false},
-        {"turned", true, {V(8, 0, w, 0, 0), V(16, 8, w, 1, 0), V(8, 16, w, 1, 1), V(0, 8, w, 0, 1)}, false},
-        {"shaded per corner",
-         false,
-         {V(0, 0, w, 0, 0), V(9, 0, 0xFF000000, 1, 0), V(9, 9, w, 1, 1), V(0, 9, w, 0, 1)},
-         false},
+        {"a one-to-one sprite", &tex, sprite, true},
+        {"a one-to-one sprite, smooth", &smooth, sprite, true},
+        {"an untextured fill", nullptr, fill, true},
+        {"wholly off the screen", &tex, away, true},
+        {"stretched twice, nearest", &tex, twice, true},
+        {"stretched twice, smooth", &smooth, twice, false},
+        {"flipped, nearest", &tex, flipped, true},
+        {"flipped, smooth", &smooth, flipped, false},
+        {"turned", &tex, turned, false},
+        {"shaded per corner", nullptr, shaded, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DrawQuadDirect(target, c.textured ? &tex : nullptr, c.v), c.direct) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(DrawQuadDirect(target, c.tex, c.v), c.direct) << c.what;
     SDL_FreeSurface(target);
 }
 
@@ -140,19 +169,27 @@ protected:
         headless_Configure(HeadlessConfig{});
         dir = testpics::TempDir();
         ASSERT_TRUE(sys_Init(dir.c_str()));
+        Reopen(false);
+    }
+    void TearDown() override {
+        RenderSetDirect(true);
+        Close();
+        sys_Shutdown();
+    }
+    void Close() {
+        for (VideoTexture* t : {sheet, back, odd}) video_FreeTexture(t);
+        video_FreeFont();
+        video_Shutdown();
+    }
+    // The device opened with nearest or smooth textures, and the textures loaded on it.
+    void Reopen(bool smooth) {
+        Close();
         char err[200];
-        ASSERT_TRUE(video_Init("test", false, false, err, sizeof err)) << err;
+        ASSERT_TRUE(video_Init("test", false, smooth, err, sizeof err)) << err;
         sheet = Texture(256, 256, 32);
         back = Texture(1024, 512, 64);
         odd = Texture(100, 60, 10);
         ASSERT_TRUE(video_InitFont(14, 10));
-    }
-    void TearDown() override {
-        RenderSetDirect(true);
-        for (VideoTexture* t : {sheet, back, odd}) video_FreeTexture(t);
-        video_FreeFont();
-        video_Shutdown();
-        sys_Shutdown();
     }
     VideoTexture* Texture(int w, int h, int cell) {
         std::vector<uint32_t> argb(size_t(w) * h);
@@ -218,10 +255,12 @@ TEST_F(DirectFrame, BusyFrameOfSpritesTextAndFades) {
     });
 }
 
-// Random quads of every kind, the direct path's and SDL's own, in one order.
+// Random quads of every kind, the direct path's and SDL's own, in one order, with
+// nearest and with smooth textures.
 TEST_F(DirectFrame, RandomQuadsOfEveryKind) {
     std::mt19937 rng(3);
-    for (int frame = 0; frame < 6; frame++) {
+    for (int frame = 0; frame < 8; frame++) {
+        if (frame == 4) Reopen(true);
         const unsigned seed = rng();
         ExpectSameBothWays([&] {
             std::mt19937 r(seed);
@@ -245,9 +284,18 @@ TEST_F(DirectFrame, RandomQuadsOfEveryKind) {
                 if (r() % 6 == 0) h = f(0.2f, 3);
                 const float x = r() % 3 ? std::floor(f(-60, 660)) : f(-60, 660);
                 const float y = r() % 3 ? std::floor(f(-60, 500)) : f(-60, 500);
-                switch (r() % 10) {
-                    case 0:  // flipped
+                switch (r() % 12) {
+                    case 0:  // mirrored
                         Quad(t, x, y, w, h, u1, v0, u0, v1, c);
+                        break;
+                    case 3:  // upside down
+                        Quad(t, x, y, w, h, u0, v1, u1, v0, c);
+                        break;
+                    case 4:  // both
+                        Quad(t, x, y, w, h, u1, v1, u0, v0, c);
+                        break;
+                    case 5:  // every corner on one point
+                        Quad(t, x, y, 0, 0, 0, 0, 0, 0, c);
                         break;
                     case 1: {  // turned
                         const float a = f(0, 6.28f), cs = std::cos(a) * w / 2, sn = std::sin(a) * w / 2;

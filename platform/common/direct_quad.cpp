@@ -8,6 +8,8 @@ struct IntRect {
     int x, y, w, h;
 };
 
+constexpr int kMaxRow = 1024;  // widest target the row buffer of a stretch holds
+
 // Clips r to the target and calls row(dst, firstColumnSkipped, rowIndex, width) per row.
 template <typename Row>
 void ForEachRow(SDL_Surface* target, IntRect r, Row row) {
@@ -31,13 +33,37 @@ bool MeetsTarget(const SDL_Surface* target, float x, float y, float w, float h) 
     return x1 > x0 && y1 > y0;
 }
 
+// Texels stretched to the nearest one under each pixel's centre, stepping in 16.16 fixed
+// point as SDL's nearest stretch does, mirrored where flipped, then blended. `plain` picks
+// the blend of SDL's one-to-one copies over that of its stretching blits.
+void DrawStretched(SDL_Surface* target, IntRect d, const uint32_t* src, int pitch, IntRect s, bool flipX,
+                   bool flipY, uint32_t colour, bool plain) {
+    const int64_t stepX = (int64_t(s.w) << 16) / d.w, stepY = (int64_t(s.h) << 16) / d.h;
+    int columns[kMaxRow];  // the texel column of each visible pixel, the same in every row
+    int filled = 0;
+    ForEachRow(target, d, [&](uint32_t* dst, int skipX, int j, int n) {
+        for (; filled < n; filled++) {
+            const int fromLeft = flipX ? d.w - 1 - (skipX + filled) : skipX + filled;
+            columns[filled] = int((stepX / 2 + fromLeft * stepX) >> 16);
+        }
+        uint32_t row[kMaxRow];
+        const int fromTop = flipY ? d.h - 1 - j : j;
+        const uint32_t* texelRow = src + size_t((stepY / 2 + fromTop * stepY) >> 16) * pitch;
+        for (int i = 0; i < n; i++) row[i] = texelRow[columns[i]];
+        if (plain && colour == 0xFFFFFFFFu)
+            BlendRow(dst, row, n);
+        else
+            ModulateBlendRow(dst, row, n, colour);
+    });
+}
+
 }  // namespace
 
 bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadVertex v[4]) {
     const uint32_t colour = v[0].diffuse;
     for (int i = 1; i < 4; i++)
         if (v[i].diffuse != colour) return false;
-    // Corners in fan order from the top left, clockwise, with nothing turned or flipped.
+    // Corners in fan order from the top left, clockwise, with nothing turned.
     if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
     if (!(v[0].x < v[1].x && v[0].y < v[3].y)) return false;
     const float x = v[0].x, y = v[0].y, w = v[2].x - v[0].x, h = v[2].y - v[0].y;
@@ -51,28 +77,46 @@ bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadV
     }
 
     if (v[0].u != v[3].u || v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v) return false;
-    if (!(v[0].u < v[1].u && v[0].v < v[3].v)) return false;
-    // The texel rectangle, truncated as SDL truncates it.
+    if (v[0].u == v[1].u || v[0].v == v[3].v || target->w > kMaxRow) return false;
+    // The texel rectangle, truncated as SDL truncates it; a mirrored one is measured from
+    // its far edge.
     const float texW = float(texels->width), texH = float(texels->height);
     IntRect s = {int(v[0].u * texW), int(v[0].v * texH), 0, 0};
     s.w = int(v[2].u * texW - float(s.x));
     s.h = int(v[2].v * texH - float(s.y));
+    const bool flipX = s.w < 0, flipY = s.h < 0;
+    if (flipX) s.w = -s.w, s.x -= s.w;
+    if (flipY) s.h = -s.h, s.y -= s.h;
     if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > texels->width || s.y + s.h > texels->height)
         return false;
-    if (!MeetsTarget(target, x, y, w, h)) return true;
     const IntRect d = {int(x), int(y), int(w), int(h)};
-    if (d.w != s.w || d.h != s.h) return false;  // scaled: SDL's own stretch
-
     const uint32_t* src = texels->argb + size_t(s.y) * texels->width + s.x;
     const int pitch = texels->width;
-    if (colour == 0xFFFFFFFFu) {
-        ForEachRow(target, d, [src, pitch](uint32_t* dst, int sx, int sy, int n) {
-            BlendRow(dst, src + size_t(sy) * pitch + sx, n);
-        });
-    } else {
-        ForEachRow(target, d, [src, pitch, colour](uint32_t* dst, int sx, int sy, int n) {
-            ModulateBlendRow(dst, src + size_t(sy) * pitch + sx, n, colour);
-        });
+
+    if (flipX || flipY) {
+        // SDL stretches a mirrored quad into a scratch picture, mirrors it and copies that.
+        if (texels->smooth || d.w <= 0 || d.h <= 0) return false;
+        DrawStretched(target, d, src, pitch, s, flipX, flipY, colour, true);
+        return true;
     }
+    if (!MeetsTarget(target, x, y, w, h)) return true;
+    if (d.w == s.w && d.h == s.h) {
+        if (colour == 0xFFFFFFFFu) {
+            ForEachRow(target, d, [src, pitch](uint32_t* dst, int sx, int sy, int n) {
+                BlendRow(dst, src + size_t(sy) * pitch + sx, n);
+            });
+        } else {
+            ForEachRow(target, d, [src, pitch, colour](uint32_t* dst, int sx, int sy, int n) {
+                ModulateBlendRow(dst, src + size_t(sy) * pitch + sx, n, colour);
+            });
+        }
+        return true;
+    }
+    // SDL blends a stretch that fits the target as it stretches it; one that crosses an
+    // edge is stretched into a scratch picture first, then copied. Smooth textures are
+    // SDL's to filter.
+    if (texels->smooth || d.w <= 0 || d.h <= 0) return false;
+    const bool fits = d.x >= 0 && d.y >= 0 && d.x + d.w <= target->w && d.y + d.h <= target->h;
+    DrawStretched(target, d, src, pitch, s, false, false, colour, !fits);
     return true;
 }

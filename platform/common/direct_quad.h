@@ -1,8 +1,8 @@
 // Quads drawn straight into a memory back buffer. SDL's software renderer turns a
-// single-coloured, axis-aligned quad into a rectangle fill, or into a copy when its texels
-// map one to one onto pixels; this draws those same quads with the same pixel rectangles
-// and the same arithmetic (soft_blend.h), without SDL's per-call work. Every other quad
-// (turned, flipped, scaled, shaded per corner) is left to SDL.
+// single-coloured, axis-aligned quad into a rectangle fill or a copy of its texels
+// (stretched to the nearest texel when the sizes differ); this draws those same quads with the same pixel
+// rectangles and the same arithmetic (soft_blend.h), without SDL's per-call work. Every other quad (turned,
+// flipped, shaded per corner, or stretched with filtering) is left to SDL.
 #pragma once
 #include <SDL.h>
 
@@ -14,6 +14,7 @@
 struct DirectTexels {
     const uint32_t* argb;
     int width, height;
+    bool smooth;  // filtered when stretched
 };
 
 // Draws the fan into `target` (ARGB8888) if SDL would draw it as a copy or a fill, with

@@ -141,7 +141,7 @@ bool DrawDirect(const QuadVertex v[4]) {
         clamped[i].v = ClampUnit(v[i].v);
     }
     DirectTexels texels = {};
-    if (g_Current) texels = {g_Current->texels.data(), g_Current->width, g_Current->height};
+    if (g_Current) texels = {g_Current->texels.data(), g_Current->width, g_Current->height, g_SmoothTextures};
     SDL_RenderFlush(g_Renderer);  // whatever SDL still holds goes below this quad
     return DrawQuadDirect(g_Memory, g_Current ? &texels : nullptr, clamped);
 }

@@ -111,9 +111,20 @@ void ModulateBlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t argb) 
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i m16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), zero);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    const bool white = argb == 0xFFFFFFFFu;
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        if (white) {
+            // Times white, texels of alpha 0 leave the pixel and of alpha 255 replace it.
+            const __m128i sa = _mm_and_si128(s, alpha);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xFFFF) {
+                _mm_storeu_si128(out, s);
+                continue;
+            }
+        }
         const __m128i d = _mm_loadu_si128(out);
         _mm_storeu_si128(
             out,

@@ -1,18 +1,31 @@
 // Measures milliseconds per frame of the software renderer behind the headless device:
-// an empty frame, a busy game frame (two full-screen pictures and 600 sprites), and
-// a frame of dialogue text.
+// an empty frame, a busy frame (two full-screen pictures and 600 sprites), a frame of
+// dialogue text, and the real in-game frame on map 152 with its whole group of 120
+// enemies around the heroine, logic only (null device) and drawn. Each drawn case runs
+// twice in the same run: with the direct drawing into memory and with SDL drawing every
+// quad itself (the reference the direct drawing matches pixel for pixel).
+// Run: miravel2-bench [FRAMES] [smooth|sharp] [GAMEDIR]   (GAMEDIR holds DATA; default: no game frame)
 #include <png.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_groups.h"
+#include "menus/new_game.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "player/hero.h"
 
 namespace {
 
@@ -48,6 +61,11 @@ void Quad(VideoTexture* tex, float x, float y, float w, float h, float u0, float
     video_DrawFan(v);
 }
 
+double Since(std::chrono::steady_clock::time_point start, int frames) {
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count() / frames;
+}
+
 template <typename F>
 double MsPerFrame(int frames, F drawFrame) {
     auto start = std::chrono::steady_clock::now();
@@ -58,8 +76,56 @@ double MsPerFrame(int frames, F drawFrame) {
         video_EndScene();
         video_Present();
     }
-    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return took.count() / frames;
+    return Since(start, frames);
+}
+
+// The null device (logic only), or the software renderer with or without its direct drawing.
+void SetDevice(bool null, bool sdlDrawsEveryQuad) {
+    HeadlessConfig c;
+    c.nullDevice = null;
+    c.sdlDrawsEveryQuad = sdlDrawsEveryQuad;
+    headless_Configure(c);
+}
+
+const int kMap = 152;
+
+// All 120 of the map's group spread around the heroine, within the update window: the
+// worst frame the map can have. Put back every 200 frames, as some wander off or fall.
+void Crowd(int frame) {
+    if (frame % 200 == 0) {
+        SpawnEnemyGroup(kMap);
+        for (int k = 1; k <= ENEMY_KINDS; ++k)
+            for (int i = 0; i < EnemyCounts[k - 1]; ++i) EnemySlot(k, i)->x = -ScrollX + 40.0f * i + 7 * k;
+    }
+    Hero.hp = Hero.maxHp;
+}
+
+// A new game warped onto map 152, as the runner's --warp does. False when the game's
+// pictures cannot be loaded from the game folder.
+bool StartMap() {
+    ResetRunToNewGame();
+    g_Frame = 2;  // the game start: loads the pictures, then the in-game frame
+    RunFrame();
+    if (FatalShown() || g_Frame != 3) return false;
+    for (int k = 0; k < 300; k++) StoryFlags[k] = 1;  // the story is past this map's scenes
+    EventActive = 0;
+    AdvanceLock = 0;
+    MapState = 2 * kMap;
+    ScrollX = -1500;
+    PlaceHero(288);
+    Hero.level = 60;
+    Hero.hp = Hero.maxHp = 100000000;
+    RunFrame();  // enters the map
+    return MapState == 2 * kMap + 1;
+}
+
+double GameFrames(int frames) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; i++) {
+        Crowd(i);
+        RunFrame();
+    }
+    return Since(start, frames);
 }
 
 }  // namespace
@@ -67,10 +133,11 @@ double MsPerFrame(int frames, F drawFrame) {
 int main(int argc, char** argv) {
     int frames = argc > 1 ? atoi(argv[1]) : 1000;
     if (frames <= 0) frames = 1000;
-    bool smooth = argc > 2 && argv[2][0] == 's';
+    bool smooth = argc > 2 && strcmp(argv[2], "smooth") == 0;
+    const char* gameDir = argc > 3 ? argv[3] : nullptr;
     headless_Configure(HeadlessConfig{});
     char dir[] = "/tmp/miravel2-bench-XXXXXX";
-    if (!mkdtemp(dir) || !sys_Init(dir)) return 1;
+    if (!mkdtemp(dir) || !sys_Init(gameDir ? gameDir : dir)) return 1;
     char err[256];
     if (!video_Init("bench", false, smooth, err, sizeof err)) {
         fprintf(stderr, "video: %s\n", err);
@@ -86,8 +153,7 @@ int main(int argc, char** argv) {
     }
     bool font = video_InitFont(14, 10);
 
-    double empty = MsPerFrame(frames, [](int) {});
-    double busy = MsPerFrame(frames, [&](int f) {
+    auto busyFrame = [&](int f) {
         Quad(back, 0, 0, 640, 480, 0, 0, 0.625f, 0.9375f, 0xFFFFFFFF);
         for (int i = 0; i < 600; i++) {
             float x = float((i * 37 + f) % 640) - 16, y = float((i * 53) % 480) - 16;
@@ -95,22 +161,58 @@ int main(int argc, char** argv) {
             Quad(sheet, x, y, 32, 32, u, v, u + 0.0625f, v + 0.0625f, i % 3 ? 0xFFFFFFFF : 0xC0FF8080);
         }
         Quad(nullptr, 0, 0, 640, 480, 0, 0, 1, 1, 0x40000000);  // the fade overlay
-    });
+    };
     const char* lines =
         "旅の方、よくぞ参られた。この先の峠には魔物が出るという。\n"
         "気をつけて行かれよ。宿で休んでいくとよい。\n"
         "HP 1234 / 9999  LEVEL 42  MONEY 0012345";
-    double text = MsPerFrame(frames, [&](int) {
+    auto textFrame = [&](int) {
         for (int i = 0; i < 4; i++) video_DrawText(lines, 20, 20 + 60.0f * i, 0xFF000000);
-    });
+    };
+
+    double empty = MsPerFrame(frames, [](int) {});
+    double busy = MsPerFrame(frames, busyFrame);
+    double text = MsPerFrame(frames, textFrame);
+    SetDevice(false, true);
+    double busySdl = MsPerFrame(frames, busyFrame);
+    double textSdl = MsPerFrame(frames, textFrame);
+    SetDevice(false, false);
 
     printf("software renderer, %d frames each, %s textures\n", frames, smooth ? "smooth" : "nearest");
     printf("  clear + present:                          %.3f ms/frame\n", empty);
-    printf("  2 full-screen quads + 600 32x32 sprites:  %.3f ms/frame\n", busy);
-    printf("  4 x 3 lines of text:                      %.3f ms/frame%s\n", text, font ? "" : " (no font)");
-
+    printf("  2 full-screen quads + 600 32x32 sprites:  %.3f ms/frame  (SDL drawing every quad: %.3f)\n",
+           busy, busySdl);
+    printf("  4 x 3 lines of text:                      %.3f ms/frame  (SDL drawing every quad: %.3f)%s\n",
+           text, textSdl, font ? "" : " (no font)");
     video_FreeTexture(sheet);
     video_FreeTexture(back);
+
+    if (gameDir) {
+        if (!StartMap()) {
+            fprintf(stderr, "cannot start the game on map %d from %s\n", kMap, gameDir);
+            return 1;
+        }
+        const int gameFrames = frames < 2000 ? frames : 2000;
+        const double gameEmpty = MsPerFrame(gameFrames, [](int) {});
+        SetDevice(true, false);
+        const double logic = GameFrames(gameFrames);
+        SetDevice(false, false);
+        const double drawn = GameFrames(gameFrames);
+        SetDevice(false, true);
+        const double drawnSdl = GameFrames(gameFrames);
+        SetDevice(false, false);
+        int alive = 0;
+        for (int k = 1; k <= ENEMY_KINDS; ++k)
+            for (int i = 0; i < EnemyCounts[k - 1]; ++i) alive += EnemySlot(k, i)->life == 0;
+        printf("in-game frame (RunFrame) on map %d, 120 enemies around the heroine, %d frames each\n", kMap,
+               gameFrames);
+        printf("  clear + present:                          %.3f ms/frame\n", gameEmpty);
+        printf("  logic only (null device):                 %.3f ms/frame\n", logic);
+        printf("  drawn:                                    %.3f ms/frame  (SDL drawing every quad: %.3f)\n",
+               drawn, drawnSdl);
+        printf("  enemies alive at the end: %d, heroine's hp %d\n", alive, int(Hero.hp));
+    }
+
     video_FreeFont();
     video_Shutdown();
     sys_Shutdown();
