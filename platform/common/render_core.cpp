@@ -146,8 +146,24 @@ bool DrawDirect(const QuadVertex v[4]) {
     return DrawQuadDirect(g_Memory, g_Current ? &texels : nullptr, clamped);
 }
 
+// The SDL side of a texture: made at load time, or for a texture drawn into memory only
+// once SDL must draw a quad with it (turned, or shaded per corner).
+SDL_Texture* MakeSdlTexture(const uint32_t* argb, int width, int height) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, argb, width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, g_SmoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return tex;
+}
+
 void video_DrawFan(const QuadVertex v[4]) {
     if (!g_Renderer || g_NullDevice || DrawDirect(v)) return;
+    if (g_Current && !g_Current->tex && !g_Current->texels.empty()) {
+        g_Current->tex = MakeSdlTexture(g_Current->texels.data(), g_Current->width, g_Current->height);
+        if (!g_Current->tex) return;  // rather nothing than a white quad
+    }
     SDL_Texture* tex = g_Current ? g_Current->tex : nullptr;
     SDL_Vertex sv[4];
     for (int i = 0; i < 4; i++) {
@@ -178,15 +194,15 @@ VideoTexture* video_LoadTexture(const char* path, uint32_t colorKey, char* err, 
         if (err && errSize) snprintf(err, errSize, "%s: %s", path, why);
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         pic.width, pic.height);
-    if (!tex) {
-        if (err && errSize) snprintf(err, errSize, "%s: %s", path, SDL_GetError());
-        return nullptr;
+    // Drawing into memory keeps the texels and makes the SDL side only when needed.
+    SDL_Texture* tex = nullptr;
+    if (!g_Memory) {
+        tex = MakeSdlTexture(pic.argb.data(), pic.width, pic.height);
+        if (!tex) {
+            if (err && errSize) snprintf(err, errSize, "%s: %s", path, SDL_GetError());
+            return nullptr;
+        }
     }
-    SDL_UpdateTexture(tex, nullptr, pic.argb.data(), pic.width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, g_SmoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     VideoTexture* t = new VideoTexture{tex, pic.width, pic.height, nullptr, g_Textures, {}};
     if (g_Memory) t->texels = std::move(pic.argb);
     if (g_Textures) g_Textures->prev = t;

@@ -8,11 +8,11 @@
 #include <vector>
 
 struct VideoTexture {
-    SDL_Texture* tex;  // null once the renderer has gone
+    SDL_Texture* tex;  // null once the renderer has gone, or until SDL must draw with it
     int width, height;
     VideoTexture* prev;
     VideoTexture* next;
-    std::vector<uint32_t> texels;  // a copy of the ARGB texels while drawing into memory
+    std::vector<uint32_t> texels;  // the ARGB texels, kept when drawing into memory
 };
 
 // `target` is the texture that stands for the back buffer, or null to draw straight
