@@ -40,20 +40,35 @@ void DrawStretched(SDL_Surface* target, IntRect d, const uint32_t* src, int pitc
                    bool flipY, uint32_t colour, bool plain) {
     const int64_t stepX = (int64_t(s.w) << 16) / d.w, stepY = (int64_t(s.h) << 16) / d.h;
     int columns[kMaxRow];  // the texel column of each visible pixel, the same in every row
+    // Where the texel columns run on one by one, a run is blended straight from the
+    // texture; a slightly enlarged sprite is two or three runs a row.
+    int runStart[kMaxRow + 1], runs = 0;
     int filled = 0;
+    auto blend = [&](uint32_t* dst, const uint32_t* from, int n) {
+        if (plain && colour == 0xFFFFFFFFu)
+            BlendRow(dst, from, n);
+        else
+            ModulateBlendRow(dst, from, n, colour);
+    };
     ForEachRow(target, d, [&](uint32_t* dst, int skipX, int j, int n) {
-        for (; filled < n; filled++) {
-            const int fromLeft = flipX ? d.w - 1 - (skipX + filled) : skipX + filled;
-            columns[filled] = int((stepX / 2 + fromLeft * stepX) >> 16);
+        if (filled == 0) {
+            for (; filled < n; filled++) {
+                const int fromLeft = flipX ? d.w - 1 - (skipX + filled) : skipX + filled;
+                columns[filled] = int((stepX / 2 + fromLeft * stepX) >> 16);
+                if (filled == 0 || columns[filled] != columns[filled - 1] + 1) runStart[runs++] = filled;
+            }
+            runStart[runs] = n;
         }
-        uint32_t row[kMaxRow];
         const int fromTop = flipY ? d.h - 1 - j : j;
         const uint32_t* texelRow = src + size_t((stepY / 2 + fromTop * stepY) >> 16) * pitch;
+        if (runs * 8 <= n) {
+            for (int r = 0; r < runs; r++)
+                blend(dst + runStart[r], texelRow + columns[runStart[r]], runStart[r + 1] - runStart[r]);
+            return;
+        }
+        uint32_t row[kMaxRow];
         for (int i = 0; i < n; i++) row[i] = texelRow[columns[i]];
-        if (plain && colour == 0xFFFFFFFFu)
-            BlendRow(dst, row, n);
-        else
-            ModulateBlendRow(dst, row, n, colour);
+        blend(dst, row, n);
     });
 }
 
