@@ -4,7 +4,9 @@
 // enemies around the heroine, logic only (null device) and drawn. Each drawn case runs
 // twice in the same run: with the direct drawing into memory and with SDL drawing every
 // quad itself (the reference the direct drawing matches pixel for pixel).
-// Run: miravel2-bench [FRAMES] [smooth|sharp] [GAMEDIR]   (GAMEDIR holds DATA; default: no game frame)
+// Run: miravel2-bench [FRAMES] [smooth|sharp] [GAMEDIR [CASE]]. GAMEDIR holds DATA (without
+// it, no game frame); CASE runs one case alone, for instruction counts under callgrind:
+// busy, text, logic, drawn, or busy-sdl, text-sdl, drawn-sdl for SDL drawing every quad.
 #include <png.h>
 #include <unistd.h>
 
@@ -128,6 +130,20 @@ double GameFrames(int frames) {
     return Since(start, frames);
 }
 
+const char* g_Only = nullptr;  // the one case to run, or null for all
+
+// Runs `measure` when its case is asked for; -1 when skipped.
+template <typename F>
+double Case(const char* name, F measure) {
+    return !g_Only || strcmp(g_Only, name) == 0 ? measure() : -1;
+}
+
+std::string Ms(double ms) {
+    char text[32];
+    snprintf(text, sizeof text, ms < 0 ? "-" : "%.3f", ms);
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +151,7 @@ int main(int argc, char** argv) {
     if (frames <= 0) frames = 1000;
     bool smooth = argc > 2 && strcmp(argv[2], "smooth") == 0;
     const char* gameDir = argc > 3 ? argv[3] : nullptr;
+    g_Only = argc > 4 ? argv[4] : nullptr;
     headless_Configure(HeadlessConfig{});
     char dir[] = "/tmp/miravel2-bench-XXXXXX";
     if (!mkdtemp(dir) || !sys_Init(gameDir ? gameDir : dir)) return 1;
@@ -171,19 +188,19 @@ int main(int argc, char** argv) {
     };
 
     double empty = MsPerFrame(frames, [](int) {});
-    double busy = MsPerFrame(frames, busyFrame);
-    double text = MsPerFrame(frames, textFrame);
+    double busy = Case("busy", [&] { return MsPerFrame(frames, busyFrame); });
+    double text = Case("text", [&] { return MsPerFrame(frames, textFrame); });
     SetDevice(false, true);
-    double busySdl = MsPerFrame(frames, busyFrame);
-    double textSdl = MsPerFrame(frames, textFrame);
+    double busySdl = Case("busy-sdl", [&] { return MsPerFrame(frames, busyFrame); });
+    double textSdl = Case("text-sdl", [&] { return MsPerFrame(frames, textFrame); });
     SetDevice(false, false);
 
     printf("software renderer, %d frames each, %s textures\n", frames, smooth ? "smooth" : "nearest");
     printf("  clear + present:                          %.3f ms/frame\n", empty);
-    printf("  2 full-screen quads + 600 32x32 sprites:  %.3f ms/frame  (SDL drawing every quad: %.3f)\n",
-           busy, busySdl);
-    printf("  4 x 3 lines of text:                      %.3f ms/frame  (SDL drawing every quad: %.3f)%s\n",
-           text, textSdl, font ? "" : " (no font)");
+    printf("  2 full-screen quads + 600 32x32 sprites:  %s ms/frame  (SDL drawing every quad: %s)\n",
+           Ms(busy).c_str(), Ms(busySdl).c_str());
+    printf("  4 x 3 lines of text:                      %s ms/frame  (SDL drawing every quad: %s)%s\n",
+           Ms(text).c_str(), Ms(textSdl).c_str(), font ? "" : " (no font)");
     video_FreeTexture(sheet);
     video_FreeTexture(back);
 
@@ -195,11 +212,11 @@ int main(int argc, char** argv) {
         const int gameFrames = frames < 2000 ? frames : 2000;
         const double gameEmpty = MsPerFrame(gameFrames, [](int) {});
         SetDevice(true, false);
-        const double logic = GameFrames(gameFrames);
+        const double logic = Case("logic", [&] { return GameFrames(gameFrames); });
         SetDevice(false, false);
-        const double drawn = GameFrames(gameFrames);
+        const double drawn = Case("drawn", [&] { return GameFrames(gameFrames); });
         SetDevice(false, true);
-        const double drawnSdl = GameFrames(gameFrames);
+        const double drawnSdl = Case("drawn-sdl", [&] { return GameFrames(gameFrames); });
         SetDevice(false, false);
         int alive = 0;
         for (int k = 1; k <= ENEMY_KINDS; ++k)
@@ -207,9 +224,9 @@ int main(int argc, char** argv) {
         printf("in-game frame (RunFrame) on map %d, 120 enemies around the heroine, %d frames each\n", kMap,
                gameFrames);
         printf("  clear + present:                          %.3f ms/frame\n", gameEmpty);
-        printf("  logic only (null device):                 %.3f ms/frame\n", logic);
-        printf("  drawn:                                    %.3f ms/frame  (SDL drawing every quad: %.3f)\n",
-               drawn, drawnSdl);
+        printf("  logic only (null device):                 %s ms/frame\n", Ms(logic).c_str());
+        printf("  drawn:                                    %s ms/frame  (SDL drawing every quad: %s)\n",
+               Ms(drawn).c_str(), Ms(drawnSdl).c_str());
         printf("  enemies alive at the end: %d, heroine's hp %d\n", alive, int(Hero.hp));
     }
 
