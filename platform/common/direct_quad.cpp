@@ -135,3 +135,14 @@ bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadV
     DrawStretched(target, d, src, pitch, s, false, false, colour, !fits);
     return true;
 }
+
+void DrawCopyDirect(SDL_Surface* target, const DirectTexels& texels, int x, int y, uint32_t argb) {
+    const uint32_t* src = texels.argb;
+    const int pitch = texels.width;
+    ForEachRow(target, IntRect{x, y, texels.width, texels.height}, [&](uint32_t* dst, int sx, int sy, int n) {
+        if (argb == 0xFFFFFFFFu)
+            BlendRow(dst, src + size_t(sy) * pitch + sx, n);
+        else
+            ModulateBlendRow(dst, src + size_t(sy) * pitch + sx, n, argb);
+    });
+}

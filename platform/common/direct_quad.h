@@ -21,3 +21,7 @@ struct DirectTexels {
 // `texels` null for an untextured quad. Texture coordinates must already be clamped to
 // 0..1. Returns false, having drawn nothing, for a quad SDL must draw.
 bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadVertex v[4]);
+
+// Copies the whole of `texels` one to one with its top left at (x, y), times the colour
+// and alpha of `argb`, as SDL copies a texture with that modulation (the font's glyphs).
+void DrawCopyDirect(SDL_Surface* target, const DirectTexels& texels, int x, int y, uint32_t argb);

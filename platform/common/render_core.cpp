@@ -79,6 +79,11 @@ bool RenderIsNull() {
 void RenderSetDirect(bool on) {
     g_Direct = on;
 }
+SDL_Surface* RenderDirectTarget() {
+    if (!g_Memory || !g_Direct) return nullptr;
+    SDL_RenderFlush(g_Renderer);  // whatever SDL still holds goes below what comes next
+    return g_Memory;
+}
 
 SDL_Rect LetterboxRect(int w, int h) {
     SDL_Rect r = {0, 0, 640, 480};
@@ -142,8 +147,7 @@ bool DrawDirect(const QuadVertex v[4]) {
     }
     DirectTexels texels = {};
     if (g_Current) texels = {g_Current->texels.data(), g_Current->width, g_Current->height, g_SmoothTextures};
-    SDL_RenderFlush(g_Renderer);  // whatever SDL still holds goes below this quad
-    return DrawQuadDirect(g_Memory, g_Current ? &texels : nullptr, clamped);
+    return DrawQuadDirect(RenderDirectTarget(), g_Current ? &texels : nullptr, clamped);
 }
 
 // The SDL side of a texture: made at load time, or for a texture drawn into memory only

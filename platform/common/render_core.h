@@ -31,6 +31,9 @@ void RenderSetNull(bool null);
 bool RenderIsNull();
 // Off: every quad goes through SDL, as the reference the direct drawing must match.
 void RenderSetDirect(bool on);
+// The memory back buffer to draw into directly, with SDL's pending drawing done; null
+// when SDL draws everything.
+SDL_Surface* RenderDirectTarget();
 
 // Where the 640 x 480 picture goes in an output of w x h pixels: as large as fits with
 // its shape kept, centred, the rest left black.
