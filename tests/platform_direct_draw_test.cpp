@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -145,6 +146,9 @@ TEST(DirectQuad, TakesTheCopiesAndFillsSdlWouldMake) {
     const QuadVertex turned[4] = {V(8, 0, w, 0, 0), V(16, 8, w, 1, 0), V(8, 16, w, 1, 1), V(0, 8, w, 0, 1)};
     const QuadVertex shaded[4] = {V(0, 0, w, 0, 0), V(9, 0, 0xFF000000, 1, 0), V(9, 9, w, 1, 1),
                                   V(0, 9, w, 0, 1)};
+    const float inf = std::numeric_limits<float>::infinity();
+    const QuadVertex endless[4] = {V(-inf, 0, w, 0, 0), V(9, 0, w, 1, 0), V(9, 9, w, 1, 1),
+                                   V(-inf, 9, w, 0, 1)};
     const Case cases[] = {
         {"a one-to-one sprite", &tex, sprite, true},
         {"a one-to-one sprite, smooth", &smooth, sprite, true},
@@ -156,6 +160,7 @@ TEST(DirectQuad, TakesTheCopiesAndFillsSdlWouldMake) {
         {"flipped, smooth", &smooth, flipped, false},
         {"turned", &tex, turned, false},
         {"shaded per corner", nullptr, shaded, false},
+        {"endless", nullptr, endless, false},
     };
     for (const Case& c : cases) EXPECT_EQ(DrawQuadDirect(target, c.tex, c.v), c.direct) << c.what;
     SDL_FreeSurface(target);

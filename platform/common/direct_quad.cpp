@@ -82,6 +82,9 @@ bool DrawQuadDirect(SDL_Surface* target, const DirectTexels* texels, const QuadV
     if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
     if (!(v[0].x < v[1].x && v[0].y < v[3].y)) return false;
     const float x = v[0].x, y = v[0].y, w = v[2].x - v[0].x, h = v[2].y - v[0].y;
+    // Whole pixel numbers must fit an int; SDL keeps anything wilder.
+    const float kFar = 1e6f;
+    if (!(x > -kFar && y > -kFar && w < kFar && h < kFar && x + w < kFar && y + h < kFar)) return false;
 
     if (!texels) {
         IntRect r = {int(x), int(y), int(w), int(h)};
