@@ -24,6 +24,9 @@ struct HeadlessConfig {
     bool noAudioDevice = false;   // behave as if no sound device exists
     bool noFont = false;          // behave as if the font file is missing
     std::string saveDir;          // a save folder in place of GAMEDIR/Save (a replay's saves)
+    // Every quad drawn by SDL's software renderer itself, without the direct drawing into
+    // the memory back buffer: the reference that drawing matches pixel for pixel.
+    bool sdlDrawsEveryQuad = false;
     // Called once after each completed frame (1-based), before the next frame starts
     // or before the device goes away.
     void (*frameHook)(uint32_t frame, void* user) = nullptr;

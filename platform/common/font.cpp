@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/common/direct_quad.h"
 #include "platform/common/render_core.h"
 #include "platform/text_encoding.h"
 #include "platform/video.h"
@@ -27,6 +28,7 @@ struct Glyph {
     SDL_Texture* tex;  // null for a blank glyph (space) or when it could not be made
     int left, top, width, height;
     int advance;
+    std::vector<uint32_t> texels;  // white, the coverage in alpha: drawn directly into memory
 };
 
 FT_Library g_FreeType = nullptr;
@@ -79,7 +81,7 @@ void SizeFace(int height) {
 
 // Renders one character into a white texture whose alpha is the coverage.
 Glyph MakeGlyph(unsigned codepoint) {
-    Glyph g = {nullptr, 0, 0, 0, 0, 0};
+    Glyph g = {nullptr, 0, 0, 0, 0, 0, {}};
     FT_UInt index = FT_Get_Char_Index(g_Face, codepoint);
     if (FT_Load_Glyph(g_Face, index, FT_LOAD_NO_BITMAP) != 0) return g;
     if (FT_Render_Glyph(g_Face->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
@@ -100,6 +102,7 @@ Glyph MakeGlyph(unsigned codepoint) {
     if (g.tex) {
         SDL_UpdateTexture(g.tex, nullptr, texels.data(), g.width * 4);
         SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_BLEND);
+        g.texels = std::move(texels);
     }
     return g;
 }
@@ -160,10 +163,15 @@ void video_DrawText(const char* sjis, float x, float y, uint32_t argb) {
         if (c < 0x20) continue;
         const Glyph& g = GlyphOf(c);
         if (g.tex) {
-            SDL_SetTextureColorMod(g.tex, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb));
-            SDL_SetTextureAlphaMod(g.tex, Uint8(argb >> 24));
             SDL_Rect dst = {penX + g.left, lineTop + g_Ascent - g.top, g.width, g.height};
-            SDL_RenderCopy(r, g.tex, nullptr, &dst);
+            if (SDL_Surface* memory = RenderDirectTarget()) {
+                DrawCopyDirect(memory, DirectTexels{g.texels.data(), g.width, g.height, false}, dst.x, dst.y,
+                               argb);
+            } else {
+                SDL_SetTextureColorMod(g.tex, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb));
+                SDL_SetTextureAlphaMod(g.tex, Uint8(argb >> 24));
+                SDL_RenderCopy(r, g.tex, nullptr, &dst);
+            }
         }
         penX += g.advance;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/common/direct_quad.h"
 #include "platform/common/picture.h"
 #include "platform/video.h"
 
@@ -15,6 +16,8 @@ SDL_Renderer* g_Renderer = nullptr;
 SDL_Texture* g_Target = nullptr;
 bool g_SmoothTextures = false;
 bool g_NullDevice = false;
+SDL_Surface* g_Memory = nullptr;  // the software renderer's surface, for direct drawing
+bool g_Direct = true;
 VideoTexture* g_Current = nullptr;
 VideoTexture* g_Textures = nullptr;  // every live texture, so a shutdown can free their SDL side
 
@@ -37,8 +40,9 @@ float ClampUnit(float v) {
 
 }  // namespace
 
-void RenderAttach(SDL_Renderer* renderer, SDL_Texture* target, bool smooth) {
+void RenderAttach(SDL_Renderer* renderer, SDL_Texture* target, bool smooth, SDL_Surface* memory) {
     g_Renderer = renderer;
+    g_Memory = memory;
     g_Target = target;
     g_SmoothTextures = smooth;
     g_Current = nullptr;
@@ -53,6 +57,7 @@ void RenderDetach() {
     }
     g_Renderer = nullptr;
     g_Target = nullptr;
+    g_Memory = nullptr;
     g_Current = nullptr;
 }
 
@@ -70,6 +75,14 @@ void RenderSetNull(bool null) {
 }
 bool RenderIsNull() {
     return g_NullDevice;
+}
+void RenderSetDirect(bool on) {
+    g_Direct = on;
+}
+SDL_Surface* RenderDirectTarget() {
+    if (!g_Memory || !g_Direct) return nullptr;
+    SDL_RenderFlush(g_Renderer);  // whatever SDL still holds goes below what comes next
+    return g_Memory;
 }
 
 SDL_Rect LetterboxRect(int w, int h) {
@@ -123,8 +136,38 @@ void video_SetTexture(VideoTexture* tex) {
     g_Current = tex;
 }
 
+// Quads SDL would only copy or fill go straight into the memory back buffer.
+bool DrawDirect(const QuadVertex v[4]) {
+    if (!g_Memory || !g_Direct || (g_Current && g_Current->texels.empty())) return false;
+    QuadVertex clamped[4];
+    for (int i = 0; i < 4; i++) {
+        clamped[i] = v[i];
+        clamped[i].u = ClampUnit(v[i].u);
+        clamped[i].v = ClampUnit(v[i].v);
+    }
+    DirectTexels texels = {};
+    if (g_Current) texels = {g_Current->texels.data(), g_Current->width, g_Current->height, g_SmoothTextures};
+    return DrawQuadDirect(RenderDirectTarget(), g_Current ? &texels : nullptr, clamped);
+}
+
+// The SDL side of a texture: made at load time, or for a texture drawn into memory only
+// once SDL must draw a quad with it (turned, or shaded per corner).
+SDL_Texture* MakeSdlTexture(const uint32_t* argb, int width, int height) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, argb, width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, g_SmoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return tex;
+}
+
 void video_DrawFan(const QuadVertex v[4]) {
-    if (!g_Renderer || g_NullDevice) return;
+    if (!g_Renderer || g_NullDevice || DrawDirect(v)) return;
+    if (g_Current && !g_Current->tex && !g_Current->texels.empty()) {
+        g_Current->tex = MakeSdlTexture(g_Current->texels.data(), g_Current->width, g_Current->height);
+        if (!g_Current->tex) return;  // rather nothing than a white quad
+    }
     SDL_Texture* tex = g_Current ? g_Current->tex : nullptr;
     SDL_Vertex sv[4];
     for (int i = 0; i < 4; i++) {
@@ -155,16 +198,17 @@ VideoTexture* video_LoadTexture(const char* path, uint32_t colorKey, char* err, 
         if (err && errSize) snprintf(err, errSize, "%s: %s", path, why);
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         pic.width, pic.height);
-    if (!tex) {
-        if (err && errSize) snprintf(err, errSize, "%s: %s", path, SDL_GetError());
-        return nullptr;
+    // Drawing into memory keeps the texels and makes the SDL side only when needed.
+    SDL_Texture* tex = nullptr;
+    if (!g_Memory) {
+        tex = MakeSdlTexture(pic.argb.data(), pic.width, pic.height);
+        if (!tex) {
+            if (err && errSize) snprintf(err, errSize, "%s: %s", path, SDL_GetError());
+            return nullptr;
+        }
     }
-    SDL_UpdateTexture(tex, nullptr, pic.argb.data(), pic.width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, g_SmoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    VideoTexture* t = new VideoTexture{tex, pic.width, pic.height, nullptr, g_Textures};
+    VideoTexture* t = new VideoTexture{tex, pic.width, pic.height, nullptr, g_Textures, {}};
+    if (g_Memory) t->texels = std::move(pic.argb);
     if (g_Textures) g_Textures->prev = t;
     g_Textures = t;
     return t;

@@ -36,6 +36,7 @@ void headless_Configure(const HeadlessConfig& config) {
     g_FatalText.clear();
     MessagesClear();
     RenderSetNull(config.nullDevice);
+    RenderSetDirect(!config.sdlDrawsEveryQuad);
     FontSetMissing(config.noFont);
     headless_SetNoAudioDevice(config.noAudioDevice);
     FoldersSetSave(config.saveDir);

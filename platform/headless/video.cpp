@@ -24,7 +24,7 @@ bool video_Init(const char*, bool, bool smooth, char* err, size_t errSize) {
         video_Shutdown();
         return false;
     }
-    RenderAttach(g_Renderer, nullptr, smooth);
+    RenderAttach(g_Renderer, nullptr, smooth, g_Surface);
     SDL_SetRenderDrawColor(g_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_Renderer);
     return true;
