@@ -129,7 +129,9 @@ TEST(DirectDrawGame, RealFramesMatchSdlsOwnDrawing) {
         std::set<uint32_t> colours;
         for (size_t i = 0; i < shot; i += 4) colours.insert(uint32_t(a[i]) << 16 | a[i + 1] << 8 | a[i + 2]);
         EXPECT_GT(colours.size(), 50u) << "frame " << kShotFrames[k];
-        if (k > 0) EXPECT_NE(memcmp(a, a - shot, shot), 0) << "frame " << kShotFrames[k];
+        if (k > 0) {
+            EXPECT_NE(memcmp(a, a - shot, shot), 0) << "frame " << kShotFrames[k];
+        }
         size_t differing = 0;
         for (size_t i = 0; i < shot; i += 4) differing += memcmp(a + i, b + i, 3) != 0;
         EXPECT_EQ(differing, 0u) << "pixels differing in frame " << kShotFrames[k];
