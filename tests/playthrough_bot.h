@@ -257,9 +257,7 @@ inline void ChooseErrand(Bot& b) {
     } else if (shop && (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000))) {
         e = Errand{SHOP, shop->scrollMin, shop->scrollMax, shop->height};
     } else if (leg.kind == CROSS && b.saveMapDone != map && SavePointRange(&lo, &hi)) {
-        // A save point on her way (ahead of her as she crosses).
-        const float mid = (lo + hi) / 2;
-        if (leg.dir > 0 ? mid <= ScrollX + 16 : mid >= ScrollX - 16) e = Errand{SAVE, lo, hi};
+        e = Errand{SAVE, lo, hi};
     }
     if (e.kind != NO_ERRAND) {
         b.errand = e;
@@ -313,6 +311,8 @@ inline bool ThreatNear(int32_t lead) {
         for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
             const Actor& a = EnemyPools[k][i];
             if (a.life != LIFE_ALIVE || a.hp <= 0) continue;
+            // A thrown stone or a strike picture flying at her, from however far off.
+            if (bosssteer::AttackNear(&a, 40)) return true;
             const float gap = a.hitRect.left > Hero.hitRect.right ? a.hitRect.left - Hero.hitRect.right
                                                                   : Hero.hitRect.left - a.hitRect.right;
             // Some kinds reach far with their strike: any within half a screen counts.
@@ -571,13 +571,22 @@ inline void OnFrame(uint32_t frame, void*) {
     // back the way she was going.
     const Leg& leg = p.legs[p.leg];
     const int32_t here = MapState / 2;
-    if (leg.kind == CROSS && here != leg.map && p.leg > 0 && here == p.legs[p.leg - 1].map &&
-        (p.leg + 1 >= p.legs.size() || here != p.legs[p.leg + 1].map))
-        p.legs.insert(p.legs.begin() + long(p.leg), Cross(here, leg.dir));
+    if (leg.flag < 0 && here != leg.map && p.leg > 0 && here == p.legs[p.leg - 1].map &&
+        (p.leg + 1 >= p.legs.size() || here != p.legs[p.leg + 1].map)) {
+        // Through the door again when a door led here, else on across the map.
+        const Leg before = p.legs[p.leg - 1];
+        const Leg again =
+            before.kind == DOOR ? before : Cross(here, before.kind == CROSS ? before.dir : leg.dir);
+        p.legs.insert(p.legs.begin() + long(p.leg), again);
+    }
     // A leg that takes long is a rocky one: she backs off from walls for a run-up.
     p.careful = p.legFrames > 900;
     FollowLegs(p, row);
     if (!p.fault.empty()) b.fault = p.fault;
+    if (trace && !p.fault.empty())
+        for (size_t i = p.leg > 3 ? p.leg - 3 : 0; i < p.leg + 3 && i < p.legs.size(); ++i)
+            printf("  leg %zu: map %d kind %d dir %d\n", i, int(p.legs[i].map), int(p.legs[i].kind),
+                   p.legs[i].dir);
     if (trace && p.legFrames > 11990 && p.legFrames < 12000)
         printf(
             "  stuck: state %d life %d ground %d vy %.1f stamina %d keyheld %d stuck %d tries %d engaged "
