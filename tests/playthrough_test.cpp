@@ -127,8 +127,10 @@ GameRun PlayGame(int32_t level, std::vector<Leg> legs, uint32_t lastFrame, bool 
            b.frames, run.seconds, b.frames / (run.seconds > 0 ? run.seconds : 1),
            c.nullDevice ? "null" : "software", b.route.leg, b.route.legs.size(), int(MapState / 2),
            int(Hero.level));
-    printf("  deaths %d, saves %d, loads %d, inn nights %d, purchases %d\n", b.deaths, b.saves, b.loads,
-           b.innNights, b.purchases);
+    int cards = 0;
+    for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0;
+    printf("  deaths %d, saves %d, loads %d, inn nights %d, purchases %d, cards %d\n", b.deaths, b.saves,
+           b.loads, b.innNights, b.purchases, cards);
     printf("%s", b.route.fights.c_str());
     for (const std::string& n : b.notes) printf("  note: %s\n", n.c_str());
     return run;
@@ -181,6 +183,42 @@ TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
     EXPECT_GE(b.loads, 1);
     // The save point's slot holds a record the load menu takes.
     EXPECT_EQ(saveslot::ReadSlot(run.dir, 0).size(), 500u);
+}
+
+// Easy from a cold start: the same player, the enemies' and bosses' levels capped.
+TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
+    PlayGame(LEVEL_EASY, WholeStory(), Budget(1500000));
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
+    printf("  flags:%s\n", Seen(b.route).c_str());
+    ExpectStoryOrder(b.route, 0);
+    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
+}
+
+// Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
+TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
+    PlayGame(LEVEL_HARD, WholeStory(), Budget(1500000));
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
+           b.fault.empty() ? "out of frames" : b.fault.c_str());
+    ExpectStoryOrder(b.route, 0);
+}
+
+// A card on a raised alcove: she climbs to it on her way across the keep's inner chambers,
+// presses Up and reads its line, and the card is hers.
+TEST(Playthrough, ACardOnTheWayIsPickedUp) {
+    const std::string dir = GameDirWithBuiltData();
+    WriteStartSlot(dir, 19, 12, 0, 20, 0);
+    PlayGame(LEVEL_NORMAL, {Cross(19, 1), Reach(14, 1, -2436)}, Budget(60000), true, dir, 12);
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    EXPECT_TRUE(b.fault.empty()) << b.fault;
+    EXPECT_TRUE(b.route.done) << "not across the keep";
+    EXPECT_EQ(CardFlags[2], 1);
+    for (int c = 0; c < CARD_COUNT; ++c)
+        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
 }
 
 // The last castle, continued from a save at its first hall (scene 70 done, every card, at
