@@ -3,6 +3,9 @@
 // purchase, a save and a load from the title, the ending and its carry-over slot, and the
 // next game continued from that slot. MIRAVEL_BOT_DRAW=1 plays it with the drawing
 // device instead of the null one, to time the software renderer.
+// Each test is one run of GameMain. A run that stops mid-scene leaves the program's state as
+// it was (a fresh process starts from zero), so ctest runs each test in a process of its own;
+// run together in one process they keep the order below.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +17,7 @@
 #include "app/app.h"
 #include "core/dice.h"
 #include "core/shell.h"
+#include "enemies/boss_records.h"
 #include "menus/ending.h"
 #include "menus/game_over.h"
 #include "menus/save_menu.h"
@@ -61,6 +65,17 @@ void ColdStart() {
     EndingLatch = 1;
     CarryOverLatch = 1;
     ClearFatalBox();
+    // The boss records as a fresh process has them (an earlier run may stop mid-fight).
+    for (Actor& a : BossPlain) a = Actor{};
+    BossRow8 = SparkBoss{};
+    BossRow17 = FinBoss{};
+    BossRow18 = BombBoss{};
+    BossRow20 = BombBoss{};
+    // No talk or line left running by an earlier run.
+    for (uint8_t& t : TalkSlot) t = 0;
+    TalkLine = 0;
+    AdvanceLock = 0;
+    KeyHeld = 0;
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
     for (int k = 0; k < SCENE_COUNT; ++k) SceneCounters[k] = SceneCountAtStart(k);
     SeedDice(1);
@@ -113,12 +128,17 @@ GameRun PlayGame(int32_t level, std::vector<Leg> legs, uint32_t lastFrame, bool 
     HeadlessConfig c;
     const char* draw = getenv("MIRAVEL_BOT_DRAW");
     c.nullDevice = !(draw && draw[0] == '1');
+    // The virtual clock goes on from the runs before in this process, as a clock does: the
+    // game keeps times of its own (a scene's music, the ending) from earlier runs.
+    static uint32_t clock = 0;
+    c.clockStart = clock;
     c.frameHook = OnFrame;
     c.keysHook = Steer;
     headless_Configure(c);
     const auto t0 = std::chrono::steady_clock::now();
     GameMain(run.dir.c_str());
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    clock += 16 * (g_Bot.frames + 100);
     const Bot& b = g_Bot;
     printf("  %s: %u frames in %.1f s (%.0f frames/s, %s device); leg %zu of %zu, map %d, level %d\n",
            level == LEVEL_EASY     ? "Easy"
@@ -162,63 +182,6 @@ void ExpectStoryOrder(const Play& p, int first) {
 uint32_t Budget(uint32_t plain) {
     const char* f = getenv("MIRAVEL_BOT_FRAMES");
     return f ? uint32_t(atol(f)) : plain;
-}
-
-// From a cold start on Normal: the title by keys, the opening, an inn night, a purchase,
-// saves, a give-up and a continue from the title, the game over and the reload after a
-// death, and the story's scenes in order as far as the bot fights its way.
-TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
-    const GameRun run = PlayGame(LEVEL_NORMAL, WholeStory(), Budget(1500000));
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
-    printf("  flags:%s\n", Seen(b.route).c_str());
-    ExpectStoryOrder(b.route, 0);
-    // The first boss fights are won at the level she has without training (5-7).
-    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
-    EXPECT_GE(b.innNights, 1);
-    EXPECT_GE(b.purchases, 1);
-    EXPECT_GE(b.saves, 2);
-    EXPECT_TRUE(b.quitDone) << "no give-up and continue";
-    EXPECT_GE(b.loads, 1);
-    // The save point's slot holds a record the load menu takes.
-    EXPECT_EQ(saveslot::ReadSlot(run.dir, 0).size(), 500u);
-}
-
-// Easy from a cold start: the same player, the enemies' and bosses' levels capped.
-TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
-    PlayGame(LEVEL_EASY, WholeStory(), Budget(1500000));
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
-    printf("  flags:%s\n", Seen(b.route).c_str());
-    ExpectStoryOrder(b.route, 0);
-    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
-}
-
-// Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
-TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
-    PlayGame(LEVEL_HARD, WholeStory(), Budget(1500000));
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
-           b.fault.empty() ? "out of frames" : b.fault.c_str());
-    ExpectStoryOrder(b.route, 0);
-}
-
-// A card on a raised alcove: she climbs to it on her way across the keep's inner chambers,
-// presses Up and reads its line, and the card is hers.
-TEST(Playthrough, ACardOnTheWayIsPickedUp) {
-    const std::string dir = GameDirWithBuiltData();
-    WriteStartSlot(dir, 19, 12, 0, 20, 0);
-    PlayGame(LEVEL_NORMAL, {Cross(19, 1), Reach(14, 1, -2436)}, Budget(60000), true, dir, 12);
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    EXPECT_TRUE(b.fault.empty()) << b.fault;
-    EXPECT_TRUE(b.route.done) << "not across the keep";
-    EXPECT_EQ(CardFlags[2], 1);
-    for (int c = 0; c < CARD_COUNT; ++c)
-        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
 }
 
 // The last castle, continued from a save at its first hall (scene 70 done, every card, at
@@ -275,6 +238,63 @@ TEST(Playthrough, SceneSixtySevenEndsWithNineCardsAndLeadsOnWithTen) {
             EXPECT_EQ(b.route.marks[0], 10);
         }
     }
+}
+
+// Easy from a cold start: the same player, the enemies' and bosses' levels capped.
+TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
+    PlayGame(LEVEL_EASY, WholeStory(), Budget(1500000));
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
+    printf("  flags:%s\n", Seen(b.route).c_str());
+    ExpectStoryOrder(b.route, 0);
+    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
+}
+
+// From a cold start on Normal: the title by keys, the opening, an inn night, a purchase,
+// saves, a give-up and a continue from the title, the game over and the reload after a
+// death, and the story's scenes in order as far as the bot fights its way.
+TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
+    const GameRun run = PlayGame(LEVEL_NORMAL, WholeStory(), Budget(1500000));
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
+    printf("  flags:%s\n", Seen(b.route).c_str());
+    ExpectStoryOrder(b.route, 0);
+    // The first boss fights are won at the level she has without training (5-7).
+    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
+    EXPECT_GE(b.innNights, 1);
+    EXPECT_GE(b.purchases, 1);
+    EXPECT_GE(b.saves, 2);
+    EXPECT_TRUE(b.quitDone) << "no give-up and continue";
+    EXPECT_GE(b.loads, 1);
+    // The save point's slot holds a record the load menu takes.
+    EXPECT_EQ(saveslot::ReadSlot(run.dir, 0).size(), 500u);
+}
+
+// Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
+TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
+    PlayGame(LEVEL_HARD, WholeStory(), Budget(1500000));
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
+           b.fault.empty() ? "out of frames" : b.fault.c_str());
+    ExpectStoryOrder(b.route, 0);
+}
+
+// A card on a raised alcove: she climbs to it on her way across the keep's inner chambers,
+// presses Up and reads its line, and the card is hers.
+TEST(Playthrough, ACardOnTheWayIsPickedUp) {
+    const std::string dir = GameDirWithBuiltData();
+    WriteStartSlot(dir, 19, 12, 0, 20, 0);
+    PlayGame(LEVEL_NORMAL, {Cross(19, 1), Reach(14, 1, -2436)}, Budget(60000), true, dir, 12);
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    EXPECT_TRUE(b.fault.empty()) << b.fault;
+    EXPECT_TRUE(b.route.done) << "not across the keep";
+    EXPECT_EQ(CardFlags[2], 1);
+    for (int c = 0; c < CARD_COUNT; ++c)
+        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
 }
 
 }  // namespace
