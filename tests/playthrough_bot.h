@@ -74,6 +74,13 @@ struct Bot {
     // The menu for items.
     bool menuDone = false;
     // Counts and the record of the run.
+    // A training trip from a town with an inn and a save point into the next map and back:
+    // -1 none, 0 leaving the town, 1 out on the next map, 2 on the way back.
+    int trip = -1;
+    int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
+    uint32_t tripFrames = 0;
+    int32_t tripExp = 0;
+    int trips = 0;
     int deaths = 0, loads = 0, saves = 0, innNights = 0, purchases = 0;
     bool endingChoice = false, inCarry = false, carryWritten = false, titleReachedAfterCarry = false;
     bool nextGameLoaded = false;
@@ -156,6 +163,30 @@ inline const Actor* EnemyNear(int dir, float* gapOut, int* kindOut) {
     }
     *gapOut = bestGap;
     return best;
+}
+
+// The fight under way is one the story ends before either side falls.
+inline bool UnlosableFight() {
+    const MapInfo* m = FindMap(MapState / 2);
+    if (!m) return false;
+    for (int i = 0; i < m->sceneCount; ++i) {
+        const SceneInfo& s = SceneAt(m->scenes[i]);
+        if (s.bossRow != SCENE_NO_ROW && !StoryFlags[m->scenes[i]] && EventSteps[m->scenes[i]] > 0)
+            return s.fightEnd == FIGHT_UNLOSABLE;
+    }
+    return false;
+}
+
+// The level she trains to before the story's next boss fight: two thirds of the level a
+// player has there (the fight the story does not let her win is skipped).
+inline int32_t TrainingLevel() {
+    for (int k = 0; k < SCENE_COUNT; ++k) {
+        const SceneInfo& s = SceneAt(k);
+        if (!SceneExists(k) || StoryFlags[k] || s.bossRow == SCENE_NO_ROW || s.fightEnd == FIGHT_UNLOSABLE)
+            continue;
+        return kFightLevel[s.bossRow] * 2 / 3;
+    }
+    return 0;
 }
 
 // ---- the screens ----
@@ -432,14 +463,24 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     }
     if (BossFight) {
         const int row = FightingRow();
+        // A fight the story does not let her win nor lose, gone on long: she stops guarding
+        // and lets it end, as a player who sees it cannot be won does.
+        if (row >= 0 && UnlosableFight() && p.fightFrames > 6000) {
+            if (frame % 48 < 40) keys->push_back(VK_Z);
+            return;
+        }
         if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
         return;
     }
     const Leg& leg = p.legs[p.leg];
     if (SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys)) return;
-    if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing()) ChooseErrand(b);
+    if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
     if (b.errand.kind != NO_ERRAND) {
         SteerErrand(b, keys);
+        return;
+    }
+    if (b.trip >= 0) {
+        Walk(p, b.trip < 2 ? leg.dir : -leg.dir, keys, false);
         return;
     }
     SteerLeg(p, keys);
@@ -447,12 +488,49 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
 
 // ---- after each frame ----
 
+// Below her training level, rested and saved in a town with an inn, she goes out into the
+// next map of her way to fight its enemies (they come back each time she enters) and back.
+inline void StartTrip(Bot& b) {
+    const Play& p = b.route;
+    const Leg& leg = p.legs[p.leg];
+    const int32_t here = MapState / 2;
+    float lo, hi;
+    if (leg.kind != CROSS || leg.map != here || b.saveMapDone != here || here == b.noTripTown ||
+        !DoorOf(DOOR_INN))
+        return;
+    if (Hero.hp < Hero.maxHp * 8 / 10 || Hero.level >= TrainingLevel() || !SavePointRange(&lo, &hi)) return;
+    b.trip = 0;
+    b.tripTown = here;
+    b.tripFrames = 0;
+    b.tripExp = Hero.level * 1000000 + Hero.exp;
+    ++b.trips;
+}
+
+inline void FollowTrip(Bot& b) {
+    const int32_t here = MapState / 2;
+    if (++b.tripFrames > 20000) b.trip = -1;  // lost: back to the route from here
+    if (b.trip == 0 && here != b.tripTown) {
+        b.tripOut = here;
+        b.trip = 1;
+    }
+    // At the far end of the next map, or worn down, she turns home.
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2)) b.trip = 2;
+    if (b.trip == 2 && here == b.tripTown) {
+        b.trip = -1;
+        // Nothing to fight out there: no more trips from this town.
+        if (Hero.level * 1000000 + Hero.exp == b.tripExp) b.noTripTown = b.tripTown;
+        b.saveMapDone = -1;  // rest and save again before going on
+    }
+}
+
 // She went down (a death, or her own giving up): the route goes back to where the last
 // save stood, and the title will load that save (or start anew without one).
 inline void WentDown(Bot& b, bool gaveUp) {
     if (!gaveUp) ++b.deaths;
     b.atTitle = false;
     b.errand = Errand{};
+    b.skipped.clear();
+    b.trip = -1;
     b.plan = b.saved ? LOAD_SLOT : NEW_GAME;
     Play& p = b.route;
     if (b.saved) {
@@ -567,6 +645,12 @@ inline void OnFrame(uint32_t frame, void*) {
         return;
     }
     if (b.errand.kind != NO_ERRAND) return;  // the leg waits while she runs the errand
+    if (b.trip >= 0) {
+        FollowTrip(b);
+        return;
+    }
+    StartTrip(b);
+    if (b.trip >= 0) return;
     // Driven back over the edge she came in by (a push, a step back for breath), she walks
     // back the way she was going.
     const Leg& leg = p.legs[p.leg];

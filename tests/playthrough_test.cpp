@@ -240,6 +240,21 @@ TEST(Playthrough, SceneSixtySevenEndsWithNineCardsAndLeadsOnWithTen) {
     }
 }
 
+// A card on a raised alcove: she climbs to it on her way across the keep's inner chambers,
+// presses Up and reads its line, and the card is hers.
+TEST(Playthrough, ACardOnTheWayIsPickedUp) {
+    const std::string dir = GameDirWithBuiltData();
+    WriteStartSlot(dir, 19, 12, 0, 20, 0);
+    PlayGame(LEVEL_NORMAL, {Cross(19, 1), Reach(14, 1, -2436)}, Budget(60000), true, dir, 12);
+    const Bot& b = g_Bot;
+    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    EXPECT_TRUE(b.fault.empty()) << b.fault;
+    EXPECT_TRUE(b.route.done) << "not across the keep";
+    EXPECT_EQ(CardFlags[2], 1);
+    for (int c = 0; c < CARD_COUNT; ++c)
+        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
+}
+
 // Easy from a cold start: the same player, the enemies' and bosses' levels capped.
 TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
     PlayGame(LEVEL_EASY, WholeStory(), Budget(1500000));
@@ -280,21 +295,6 @@ TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
     printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
            b.fault.empty() ? "out of frames" : b.fault.c_str());
     ExpectStoryOrder(b.route, 0);
-}
-
-// A card on a raised alcove: she climbs to it on her way across the keep's inner chambers,
-// presses Up and reads its line, and the card is hers.
-TEST(Playthrough, ACardOnTheWayIsPickedUp) {
-    const std::string dir = GameDirWithBuiltData();
-    WriteStartSlot(dir, 19, 12, 0, 20, 0);
-    PlayGame(LEVEL_NORMAL, {Cross(19, 1), Reach(14, 1, -2436)}, Budget(60000), true, dir, 12);
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    EXPECT_TRUE(b.fault.empty()) << b.fault;
-    EXPECT_TRUE(b.route.done) << "not across the keep";
-    EXPECT_EQ(CardFlags[2], 1);
-    for (int c = 0; c < CARD_COUNT; ++c)
-        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
 }
 
 }  // namespace

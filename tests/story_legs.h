@@ -86,6 +86,10 @@ struct Play {
     std::string fights;         // each fight won: its row, map and frames
 };
 
+// The level a player has reached by each boss fight (the gallery's fight levels).
+constexpr int kFightLevel[21] = {6,  8,  10, 30, 15, 20, 25, 28, 30, 34, 34,
+                                 40, 45, 50, 50, 55, 55, 58, 62, 90, 100};
+
 constexpr uint32_t kLegFrames = 12000;
 constexpr uint32_t kFightFrames = 20000;
 

@@ -32,11 +32,6 @@ using namespace storylegs;
 
 Play g_Play;
 
-// The level a player has reached by each boss fight (the gallery's fight levels): the route
-// walks past the regular enemies, so before a fight she is brought up to it.
-constexpr int kFightLevel[21] = {6,  8,  10, 30, 15, 20, 25, 28, 30, 34, 34,
-                                 40, 45, 50, 50, 55, 55, 58, 62, 90, 100};
-
 void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     Play& p = g_Play;
     if (p.done || !p.fault.empty() || g_Frame != 3 || MapState % 2 == 0) return;
