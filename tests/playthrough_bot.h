@@ -594,8 +594,8 @@ inline void OnFrame(uint32_t frame, void*) {
         SaveMenu.message == SAVE_MESSAGE_DONE) {
         ++b.saves;
         if (trace)
-            printf("%u saved on map %d at %.0f, flag 0 %d, leg %zu\n", frame, int(MapState / 2), ScrollX,
-                   int(StoryFlags[0]), p.leg);
+            printf("%u saved on map %d at %.0f, hp %d, leg %zu\n", frame, int(MapState / 2), ScrollX,
+                   int(Hero.hp), p.leg);
         b.saved = true;
         b.savedLegs = p.legs;
         b.savedLeg = p.leg;
