@@ -80,6 +80,7 @@ struct Bot {
     int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
     uint32_t tripFrames = 0;
     int32_t tripExp = 0;
+    int tripHops = 0;
     int trips = 0;
     int deaths = 0, loads = 0, saves = 0, innNights = 0, purchases = 0;
     bool endingChoice = false, inCarry = false, carryWritten = false, titleReachedAfterCarry = false;
@@ -177,6 +178,11 @@ inline bool UnlosableFight() {
     return false;
 }
 
+// The share of the gallery's level she trains to before a boss (MIRAVEL_BOT_TRAIN, per cent).
+// Off by default: on Normal and Easy the bosses and enemies take her own level, so training
+// only lengthens her stamina bar, and the trips cost more deaths than they save.
+inline const int kTrainingShare = getenv("MIRAVEL_BOT_TRAIN") ? atoi(getenv("MIRAVEL_BOT_TRAIN")) : 0;
+
 // The level she trains to before the story's next boss fight: two thirds of the level a
 // player has there (the fight the story does not let her win is skipped).
 inline int32_t TrainingLevel() {
@@ -184,7 +190,7 @@ inline int32_t TrainingLevel() {
         const SceneInfo& s = SceneAt(k);
         if (!SceneExists(k) || StoryFlags[k] || s.bossRow == SCENE_NO_ROW || s.fightEnd == FIGHT_UNLOSABLE)
             continue;
-        return kFightLevel[s.bossRow] * 2 / 3;
+        return kFightLevel[s.bossRow] * kTrainingShare / 100;
     }
     return 0;
 }
@@ -281,14 +287,13 @@ inline void ChooseErrand(Bot& b) {
         e.lo = 300 - card.x - 16;
         e.hi = 300 - card.x + 16;
         e.y = card.y;
-    } else if (inn && Hero.money >= InnPrice &&
-               (b.innNights == 0 || Hero.hp < Hero.maxHp / 2 ||
-                (b.gameLevel == LEVEL_HARD && Hero.hp < Hero.maxHp * 9 / 10))) {
+    } else if (inn && Hero.money >= InnPrice && (b.innNights == 0 || Hero.hp < Hero.maxHp * 8 / 10)) {
         e = Errand{INN, inn->scrollMin, inn->scrollMax, inn->height};
     } else if (shop && (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000))) {
         e = Errand{SHOP, shop->scrollMin, shop->scrollMax, shop->height};
-    } else if (leg.kind == CROSS && b.saveMapDone != map && SavePointRange(&lo, &hi)) {
-        e = Errand{SAVE, lo, hi};
+    } else if (leg.kind == CROSS && b.saveMapDone != map && Hero.hp >= Hero.maxHp * 6 / 10 &&
+               SavePointRange(&lo, &hi)) {
+        e = Errand{SAVE, lo, hi};  // saved only in good health: a save at the end of her strength is a trap
     }
     if (e.kind != NO_ERRAND) {
         b.errand = e;
@@ -503,6 +508,7 @@ inline void StartTrip(Bot& b) {
     b.tripTown = here;
     b.tripFrames = 0;
     b.tripExp = Hero.level * 1000000 + Hero.exp;
+    b.tripHops = 0;
     ++b.trips;
 }
 
@@ -513,7 +519,13 @@ inline void FollowTrip(Bot& b) {
         b.tripOut = here;
         b.trip = 1;
     }
-    // At the far end of the next map, or worn down, she turns home.
+    // Past a map with nobody to fight she goes on to the next (two at most); at the far
+    // end of a map she fought on, or worn down, she turns home.
+    const bool fought = Hero.level * 1000000 + Hero.exp != b.tripExp;
+    if (b.trip == 1 && here != b.tripOut && !fought && b.tripHops < 2) {
+        b.tripOut = here;
+        ++b.tripHops;
+    }
     if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2)) b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;
@@ -657,11 +669,15 @@ inline void OnFrame(uint32_t frame, void*) {
     const int32_t here = MapState / 2;
     if (leg.flag < 0 && here != leg.map && p.leg > 0 && here == p.legs[p.leg - 1].map &&
         (p.leg + 1 >= p.legs.size() || here != p.legs[p.leg + 1].map)) {
-        // Through the door again when a door led here, else on across the map.
-        const Leg before = p.legs[p.leg - 1];
-        const Leg again =
-            before.kind == DOOR ? before : Cross(here, before.kind == CROSS ? before.dir : leg.dir);
-        p.legs.insert(p.legs.begin() + long(p.leg), again);
+        // The leg that led here once more (through its door, across its map); after a
+        // scene's leg, on across the map the way she was going.
+        const Leg& before = p.legs[p.leg - 1];
+        if (before.kind == DOOR || before.kind == CROSS) {
+            --p.leg;
+        } else {
+            p.legs.insert(p.legs.begin() + long(p.leg), Cross(here, leg.dir));
+        }
+        p.legFrames = 0;
     }
     // A leg that takes long is a rocky one: she backs off from walls for a run-up.
     p.careful = p.legFrames > 900;

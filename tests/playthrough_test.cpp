@@ -149,8 +149,8 @@ GameRun PlayGame(int32_t level, std::vector<Leg> legs, uint32_t lastFrame, bool 
            int(Hero.level));
     int cards = 0;
     for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0;
-    printf("  deaths %d, saves %d, loads %d, inn nights %d, purchases %d, cards %d\n", b.deaths, b.saves,
-           b.loads, b.innNights, b.purchases, cards);
+    printf("  deaths %d, saves %d, loads %d, inn nights %d, purchases %d, cards %d, training trips %d\n",
+           b.deaths, b.saves, b.loads, b.innNights, b.purchases, cards, b.trips);
     printf("%s", b.route.fights.c_str());
     for (const std::string& n : b.notes) printf("  note: %s\n", n.c_str());
     return run;
