@@ -172,7 +172,9 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     }
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
-    if (Hero.state == HERO_CONTROL && Hero.stamina < tell.reserve) return;
+    // Below the level whose stamina reaches the reserve, a full stamina bar will do.
+    const int32_t reserve = tell.reserve < 10 * Hero.level ? tell.reserve : 10 * Hero.level;
+    if (Hero.state == HERO_CONTROL && Hero.stamina < reserve) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
     if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > tell.pauseTell && w->hitTimer == 0)
         return;

@@ -1,0 +1,698 @@
+// The playthrough bot: a player program that plays the whole game through the real loop
+// from a cold start. It reads only what the screen shows (the mode, her place, hit
+// points, money, items, the story's progress, the fighters on screen) and answers with
+// keys: through the splash and the title, along the story's legs, fighting the enemies it
+// meets, resting at inns, buying at shops, saving at save points, picking up the cards,
+// and after a death through the game over back to the title to load its last save.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "boss_steering.h"
+#include "core/grid.h"
+#include "core/input.h"
+#include "core/map_state.h"
+#include "core/run_state.h"
+#include "core/shell.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
+#include "menus/ending.h"
+#include "menus/ingame_menu.h"
+#include "menus/inn_shop.h"
+#include "menus/item_kinds.h"
+#include "menus/save_menu.h"
+#include "menus/splash_title.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "player/hero.h"
+#include "story/townsfolk.h"
+#include "story/townsfolk_data.h"
+#include "story_legs.h"
+
+namespace playbot {
+
+using namespace storylegs;
+
+// What the bot is doing away from its leg: resting at an inn, buying at a shop, saving
+// at a save point or picking up a card. Each has a place (a ScrollX range) on the map.
+enum ErrandKind { NO_ERRAND, INN, SHOP, SAVE, CARD };
+struct Errand {
+    ErrandKind kind = NO_ERRAND;
+    float lo = 0, hi = 0;  // the ScrollX range to stand in
+    float y = -1000;       // the height the door wants, or any
+    uint32_t frames = 0;
+};
+
+// The title's two ways on: a new game at a game level, or a slot loaded from the load menu.
+enum TitlePlan { NEW_GAME, LOAD_SLOT };
+
+struct Bot {
+    Play route;
+    int32_t gameLevel = LEVEL_NORMAL;
+    TitlePlan plan = NEW_GAME;
+    int slot = 0;       // the slot it saves to and loads from
+    int carrySlot = 3;  // the slot the ending's carry-over is written to
+    bool stopAtEnding = false;
+    // The last save: the route as it stood then.
+    bool saved = false;
+    std::vector<Leg> savedLegs;
+    size_t savedLeg = 0;
+    size_t saveLegDone = size_t(-1);  // the leg on which the last save point was used
+    int32_t saveMapDone = -1;
+    bool quitAfterSave = false;  // give up after the next save and continue it from the title
+    bool quitDone = false;
+    Errand errand;
+    int32_t errandMap = -1;
+    std::vector<int32_t> skipped;  // maps whose errand it gave up this visit
+    // Fighting the regular enemies.
+    uint32_t engaged = 0;      // frames spent on the enemy it is fighting
+    uint32_t ignoreUntil = 0;  // frame until which it walks past enemies
+    // The menu for items.
+    bool menuDone = false;
+    // Counts and the record of the run.
+    // A training trip from a town with an inn and a save point into the next map and back:
+    // -1 none, 0 leaving the town, 1 out on the next map, 2 on the way back.
+    int trip = -1;
+    int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
+    uint32_t tripFrames = 0;
+    int32_t tripExp = 0;
+    int tripHops = 0;
+    int trips = 0;
+    int deaths = 0, loads = 0, saves = 0, innNights = 0, purchases = 0;
+    bool endingChoice = false, inCarry = false, carryWritten = false, titleReachedAfterCarry = false;
+    bool nextGameLoaded = false;
+    uint32_t frames = 0, lastFrame = 0;
+    std::vector<std::string> notes;  // errands given up, where Hard stopped
+    std::string fault;
+    bool fatal = false;
+    // The ending's carried values, to compare with the next game.
+    int32_t endLevel = 0, endMoney = 0, endItems[ITEM_KINDS] = {}, endCards[CARD_COUNT] = {};
+    bool atTitle = false;  // the title was on screen since the last game
+    bool down = false;     // she is collapsing or in the game over
+    bool xHeld = false, keyHeld = false;
+};
+
+inline Bot g_Bot;
+
+inline bool Pressing(bool* held) {
+    *held = !*held;
+    return *held;
+}
+
+// ---- what the screen shows ----
+
+// The ScrollX range that puts her on the save point of this map, if it has one.
+inline bool SavePointRange(float* lo, float* hi) {
+    for (int c = 0; c < GRID_COLUMNS; ++c) {
+        for (int r = 0; r < MAP_ROWS; ++r) {
+            const float sx = float(c * TILE_SIZE) + ScrollX;
+            if (DecorCellAt(sx, float(r * TILE_SIZE)) != SAVE_POINT_TILE) continue;
+            const float target = 316.0f - float(c * TILE_SIZE);
+            *lo = target - 8;
+            *hi = target + 8;
+            return true;
+        }
+    }
+    return false;
+}
+
+inline const FolkDoor* DoorOf(uint8_t kind) {
+    const TownsMap* m = FindTownsMap(MapState / 2);
+    if (!m) return nullptr;
+    for (const FolkDoor& d : m->doors)
+        if (d.kind == kind) return &d;
+    return nullptr;
+}
+
+inline int HealingItems() {
+    int n = 0;
+    for (int i = 0; i < ITEM_KINDS; ++i) n += ItemCounts[i];
+    return n;
+}
+
+// How far ahead an enemy makes her stop to fight it.
+constexpr float kEngageAhead = 160.0f;
+
+// The nearest regular enemy on screen that stands in her way, or null.
+inline const Actor* EnemyNear(int dir, float* gapOut, int* kindOut) {
+    const Actor* best = nullptr;
+    float bestGap = 1e9f;
+    for (int k = 0; k < ENEMY_KINDS; ++k) {
+        for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
+            const Actor& a = EnemyPools[k][i];
+            if (a.life != LIFE_ALIVE || a.hp <= 0) continue;
+            // Only one on her own level: one up on a ledge is passed by.
+            if (a.hitRect.bottom < Hero.hitRect.top + 8 || a.hitRect.top > Hero.hitRect.bottom - 8) continue;
+            const float mid = (a.hitRect.left + a.hitRect.right) * 0.5f;
+            const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
+            const bool right = mid > heroMid;
+            const float gap =
+                right ? a.hitRect.left - Hero.hitRect.right : Hero.hitRect.left - a.hitRect.right;
+            // Ahead within reach, or close behind her.
+            const bool ahead = dir == 0 || (dir > 0) == right;
+            if (gap > (ahead ? kEngageAhead : 48.0f)) continue;
+            if (gap < bestGap) {
+                bestGap = gap;
+                best = &a;
+                *kindOut = k + 1;
+            }
+        }
+    }
+    *gapOut = bestGap;
+    return best;
+}
+
+// The fight under way is one the story ends before either side falls.
+inline bool UnlosableFight() {
+    const MapInfo* m = FindMap(MapState / 2);
+    if (!m) return false;
+    for (int i = 0; i < m->sceneCount; ++i) {
+        const SceneInfo& s = SceneAt(m->scenes[i]);
+        if (s.bossRow != SCENE_NO_ROW && !StoryFlags[m->scenes[i]] && EventSteps[m->scenes[i]] > 0)
+            return s.fightEnd == FIGHT_UNLOSABLE;
+    }
+    return false;
+}
+
+// The share of the gallery's level she trains to before a boss (MIRAVEL_BOT_TRAIN, per cent).
+// Off by default: on Normal and Easy the bosses and enemies take her own level, so training
+// only lengthens her stamina bar, and the trips cost more deaths than they save.
+inline const int kTrainingShare = getenv("MIRAVEL_BOT_TRAIN") ? atoi(getenv("MIRAVEL_BOT_TRAIN")) : 0;
+
+// The level she trains to before the story's next boss fight: two thirds of the level a
+// player has there (the fight the story does not let her win is skipped).
+inline int32_t TrainingLevel() {
+    for (int k = 0; k < SCENE_COUNT; ++k) {
+        const SceneInfo& s = SceneAt(k);
+        if (!SceneExists(k) || StoryFlags[k] || s.bossRow == SCENE_NO_ROW || s.fightEnd == FIGHT_UNLOSABLE)
+            continue;
+        return kFightLevel[s.bossRow] * kTrainingShare / 100;
+    }
+    return 0;
+}
+
+// ---- the screens ----
+
+inline void SteerTitle(Bot& b, std::vector<uint8_t>* keys) {
+    if (g_Frame != 1 || g_TitleAngle % 90 != 0) return;
+    if (b.plan == LOAD_SLOT) {
+        if (g_TitleAngle == 0 && Pressing(&b.keyHeld)) keys->push_back(VK_LEFT);
+        if (g_TitleAngle == 270 && Pressing(&b.xHeld)) keys->push_back(VK_X);
+        return;
+    }
+    if (g_TitleAngle != 0) {
+        if (Pressing(&b.keyHeld)) keys->push_back(VK_RIGHT);
+        return;
+    }
+    if (g_GameLevel != b.gameLevel) {
+        if (Pressing(&b.keyHeld)) keys->push_back(g_GameLevel < b.gameLevel ? VK_DOWN : VK_UP);
+        return;
+    }
+    if (Pressing(&b.xHeld)) keys->push_back(VK_X);
+}
+
+// The save and load screens: the cursor to the bot's slot, X, and C once saved.
+inline void SteerSaveScreen(Bot& b, std::vector<uint8_t>* keys) {
+    const int want = SaveMenuStep >= 2 && b.nextGameLoaded == false && b.carryWritten ? b.carrySlot : b.slot;
+    if (!Pressing(&b.xHeld)) return;
+    if (SaveMenu.slot != want) {
+        keys->push_back(SaveMenu.slot < want ? VK_DOWN : VK_UP);
+        return;
+    }
+    if (SaveMenuStep < 2 && SaveMenu.messageTimer > 0 && SaveMenu.message == SAVE_MESSAGE_DONE) {
+        keys->push_back(VK_C);
+        return;
+    }
+    keys->push_back(VK_X);
+}
+
+inline void SteerInnShop(Bot& b, std::vector<uint8_t>* keys) {
+    if (!Pressing(&b.xHeld)) return;
+    if (ShopState <= 1) {  // the inn: stay (the first row)
+        if (restAccepted == 0) keys->push_back(Shop.cursor == 0 ? VK_X : VK_UP);
+        return;
+    }
+    // The shop: the best food she can pay for with money to spare, until she holds ten.
+    int best = 0;
+    for (int row = 0; row < STOCK_ROWS; ++row)
+        if (IsItemKind(StockList[row]) && ItemPrice(StockList[row]) + 500 <= Hero.money) best = row;
+    if (HealingItems() < 30 && IsItemKind(StockList[best]) &&
+        ItemPrice(StockList[best]) + 500 <= Hero.money) {
+        keys->push_back(Shop.cursor == best ? VK_X : (Shop.cursor < best ? VK_DOWN : VK_UP));
+        return;
+    }
+    keys->push_back(VK_C);
+}
+
+// The in-game menu: the items page, the first kind she holds, X until she is well, Space.
+inline void SteerMenu(Bot& b, std::vector<uint8_t>* keys) {
+    if (!Pressing(&b.xHeld)) return;
+    if (MenuPage != MENU_PAGE_ITEMS) {
+        keys->push_back(VK_LEFT);
+        return;
+    }
+    const bool low = Hero.hp < Hero.maxHp * 6 / 10;
+    if (low && HealingItems() > 0) {
+        int best = 0;  // the kind that heals most
+        for (int i = 0; i < ITEM_KINDS; ++i)
+            if (ItemCounts[i] > 0 && ItemHeal(i, Hero.maxHp) >= ItemHeal(best, Hero.maxHp)) best = i;
+        if (ItemCounts[best] == 0) best = ItemCursor;
+        keys->push_back(ItemCursor == best ? VK_X : VK_DOWN);
+        return;
+    }
+    keys->push_back(VK_SPACE);
+}
+
+// ---- the world ----
+
+// Picks an errand on this map, if one is due.
+inline void ChooseErrand(Bot& b) {
+    Play& p = b.route;
+    const Leg& leg = p.legs[p.leg];
+    const int32_t map = MapState / 2;
+    if (b.errandMap != map) b.skipped.clear();
+    for (int32_t s : b.skipped)
+        if (s == map) return;
+    Errand e;
+    const TownsfolkFigure& card = TownsfolkTable[TOWNSFOLK_CARD_SLOT];
+    const FolkDoor* inn = DoorOf(DOOR_INN);
+    const FolkDoor* shop = DoorOf(DOOR_SHOP);
+    float lo, hi;
+    if (card.shown) {
+        e.kind = CARD;
+        e.lo = 300 - card.x - 16;
+        e.hi = 300 - card.x + 16;
+        e.y = card.y;
+    } else if (inn && Hero.money >= InnPrice && (b.innNights == 0 || Hero.hp < Hero.maxHp * 8 / 10)) {
+        e = Errand{INN, inn->scrollMin, inn->scrollMax, inn->height};
+    } else if (shop && (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000))) {
+        e = Errand{SHOP, shop->scrollMin, shop->scrollMax, shop->height};
+    } else if (leg.kind == CROSS && b.saveMapDone != map && Hero.hp >= Hero.maxHp * 6 / 10 &&
+               SavePointRange(&lo, &hi)) {
+        e = Errand{SAVE, lo, hi};  // saved only in good health: a save at the end of her strength is a trap
+    }
+    if (e.kind != NO_ERRAND) {
+        b.errand = e;
+        b.errandMap = map;
+    }
+}
+
+inline void DropErrand(Bot& b, const char* why) {
+    if (why) {
+        static const char* const kNames[] = {"", "inn", "shop", "save", "card"};
+        b.notes.push_back(std::string(kNames[b.errand.kind]) + " on map " + std::to_string(MapState / 2) +
+                          " " + why);
+        b.skipped.push_back(MapState / 2);
+    }
+    b.errand = Errand{};
+}
+
+inline void SteerErrand(Bot& b, std::vector<uint8_t>* keys) {
+    Play& p = b.route;
+    Errand& e = b.errand;
+    const bool in = ScrollX >= e.lo && ScrollX <= e.hi;
+    if (!in) {
+        Walk(p, ScrollX > e.hi ? 1 : -1, keys, false);
+        return;
+    }
+    if (e.kind == CARD) {  // a card up on a ledge is reached with a jump
+        if (Hero.y > e.y + 40 && Standing()) keys->push_back(VK_C);
+        if (Pressing(&b.keyHeld)) keys->push_back(VK_UP);
+        return;
+    }
+    if (e.y > -999 && Hero.y != e.y) {
+        if (Hero.y > e.y) Walk(p, 0, keys, true);
+        return;
+    }
+    if (Standing() && Pressing(&b.keyHeld)) keys->push_back(VK_UP);
+}
+
+// A swordsman's strike is out or a few frames off.
+inline bool StrikeComing(int kind, const Actor* a, int32_t lead) {
+    if (a->effectOn[0]) return true;
+    if (a->state != ENEMY_ATTACK || kind < 1 || kind > ENEMY_KINDS) return false;
+    const AttackTimeline& tl = kEnemyKinds[kind].attack[EnemyBodyOfGameLevel()];
+    const int32_t t = a->effectTimer[0];
+    const int32_t last = tl.strike2End != NO_FRAME ? tl.strike2End : tl.strike1End;
+    return t >= tl.strike1 - lead && t <= last + 2;
+}
+
+// Some enemy within reach has a strike out or `lead` frames off.
+inline bool ThreatNear(int32_t lead) {
+    for (int k = 0; k < ENEMY_KINDS; ++k) {
+        for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
+            const Actor& a = EnemyPools[k][i];
+            if (a.life != LIFE_ALIVE || a.hp <= 0) continue;
+            // A thrown stone or a strike picture flying at her, from however far off.
+            if (bosssteer::AttackNear(&a, 40)) return true;
+            const float gap = a.hitRect.left > Hero.hitRect.right ? a.hitRect.left - Hero.hitRect.right
+                                                                  : Hero.hitRect.left - a.hitRect.right;
+            // Some kinds reach far with their strike: any within half a screen counts.
+            const bool level =
+                a.hitRect.bottom > Hero.hitRect.top - 64 && a.hitRect.top < Hero.hitRect.bottom + 64;
+            if (gap < 280 && level && StrikeComing(k + 1, &a, lead)) return true;
+        }
+    }
+    return false;
+}
+
+// Fights the regular enemy in her way: closes in, faces it and strikes, guarding its blow.
+inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t>* keys) {
+    if (frame < b.ignoreUntil) return false;
+    // By a pit she does not stop to fight (a blow would push her in): the walk leaps it.
+    for (float x = 332 - 128; x <= 332 + 128; x += 16)
+        if (PitAt(x)) return false;
+    float gap;
+    int kind = 0;
+    const Actor* a = EnemyNear(dir, &gap, &kind);
+    if (!a) {
+        if (b.engaged > 0) --b.engaged;  // a moment out of sight does not start the count anew
+        return false;
+    }
+    if (++b.engaged > 900) {  // out of reach (up on a ledge, across a pit): walk on
+        b.engaged = 0;
+        b.ignoreUntil = frame + 300;
+        return false;
+    }
+    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
+    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
+    const bool right = mid > heroMid;
+    const bool facing = (Hero.facing == FACING_RIGHT) == right;
+    // Its strike is guarded while it is out near her and stamina lasts; then she strikes back.
+    if (ThreatNear(5) && Hero.stamina > 4 && (Hero.state == HERO_CONTROL || Hero.state == HERO_GUARD)) {
+        if (!facing) keys->push_back(right ? VK_RIGHT : VK_LEFT);
+        keys->push_back(VK_DOWN);
+        return true;
+    }
+    if (gap > 40 || !facing) {
+        if (Hero.state != HERO_COMBO) bosssteer::Step(right ? 1 : -1, keys);
+        return true;
+    }
+    // No new chain into a strike about to fall: she could not guard it from a sword move.
+    if (ThreatNear(30)) return true;
+    // A chain starts, and goes on, only with stamina left over for the next guard.
+    if (Hero.state == HERO_CONTROL ? Hero.stamina < 30 : Hero.stamina < 20) return true;
+    if (frame % 48 < 40) keys->push_back(VK_Z);
+    return true;
+}
+
+// The keys of one frame, whatever the screen.
+inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
+    Bot& b = g_Bot;
+    Play& p = b.route;
+    if (!b.fault.empty()) return;
+    switch (g_Frame) {
+        case 1:
+            SteerTitle(b, keys);
+            return;
+        case 10:  // the ending: its choice carries everything over into the next game
+            if (CarryOver.picture != ENDING_PICTURES - 1) return;
+            b.endingChoice = true;
+            if (b.stopAtEnding) return;
+            if (!Pressing(&b.keyHeld)) return;
+            if (CarryOver.cursor < 4 && CarryOver.carry[CarryOver.cursor] == 0) {
+                keys->push_back(VK_RIGHT);
+            } else if (CarryOver.cursor < 4) {
+                keys->push_back(VK_DOWN);
+            } else if (CarryOver.nextLevel != b.gameLevel) {
+                keys->push_back(CarryOver.nextLevel < b.gameLevel ? VK_RIGHT : VK_LEFT);
+            } else {
+                b.endLevel = Hero.level;
+                b.endMoney = Hero.money;
+                for (int i = 0; i < ITEM_KINDS; ++i) b.endItems[i] = ItemCounts[i];
+                for (int i = 0; i < CARD_COUNT; ++i) b.endCards[i] = CardFlags[i];
+                keys->push_back(VK_Y);
+            }
+            return;
+        case 11:
+            if (!Pressing(&b.keyHeld)) return;
+            keys->push_back(CarryOver.slot < b.carrySlot ? VK_DOWN : VK_X);
+            return;
+        case 3:
+            break;
+        default:
+            return;
+    }
+    if (SaveMenuOpen) {
+        SteerSaveScreen(b, keys);
+        return;
+    }
+    if (MapState % 2 == 0 || Hero.life == HERO_DEAD || Hero.life == HERO_COLLAPSING) return;
+    if (b.quitAfterSave && b.saved && !b.quitDone && !EventActive && !BossFight) {
+        keys->push_back(VK_F1);  // gives up; the title continues the save
+        b.quitDone = true;
+        return;
+    }
+    if (ShopActive) {
+        SteerInnShop(b, keys);
+        return;
+    }
+    if (MenuOpen) {
+        SteerMenu(b, keys);
+        return;
+    }
+    if (EventActive) {  // a scene or a talk has the screen: each line gets its own press
+        Tap(VK_X, &p.xHeld, keys);
+        return;
+    }
+    if (p.done) return;
+    // Low on hit points with something to eat: the menu.
+    const bool low = Hero.hp < Hero.maxHp * (BossFight ? 3 : 4) / 10;
+    if (low && HealingItems() > 0 && Hero.state == HERO_CONTROL && KeyHeld == 0) {
+        if (Pressing(&b.keyHeld)) keys->push_back(VK_SPACE);
+        return;
+    }
+    if (BossFight) {
+        const int row = FightingRow();
+        // A fight the story does not let her win nor lose, gone on long: she stops guarding
+        // and lets it end, as a player who sees it cannot be won does.
+        if (row >= 0 && UnlosableFight() && p.fightFrames > 6000) {
+            if (frame % 48 < 40) keys->push_back(VK_Z);
+            return;
+        }
+        if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
+        return;
+    }
+    const Leg& leg = p.legs[p.leg];
+    if (SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys)) return;
+    if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
+    if (b.errand.kind != NO_ERRAND) {
+        SteerErrand(b, keys);
+        return;
+    }
+    if (b.trip >= 0) {
+        Walk(p, b.trip < 2 ? leg.dir : -leg.dir, keys, false);
+        return;
+    }
+    SteerLeg(p, keys);
+}
+
+// ---- after each frame ----
+
+// Below her training level, rested and saved in a town with an inn, she goes out into the
+// next map of her way to fight its enemies (they come back each time she enters) and back.
+inline void StartTrip(Bot& b) {
+    const Play& p = b.route;
+    const Leg& leg = p.legs[p.leg];
+    const int32_t here = MapState / 2;
+    float lo, hi;
+    if (leg.kind != CROSS || leg.map != here || b.saveMapDone != here || here == b.noTripTown ||
+        !DoorOf(DOOR_INN))
+        return;
+    if (Hero.hp < Hero.maxHp * 8 / 10 || Hero.level >= TrainingLevel() || !SavePointRange(&lo, &hi)) return;
+    b.trip = 0;
+    b.tripTown = here;
+    b.tripFrames = 0;
+    b.tripExp = Hero.level * 1000000 + Hero.exp;
+    b.tripHops = 0;
+    ++b.trips;
+}
+
+inline void FollowTrip(Bot& b) {
+    const int32_t here = MapState / 2;
+    if (++b.tripFrames > 20000) b.trip = -1;  // lost: back to the route from here
+    if (b.trip == 0 && here != b.tripTown) {
+        b.tripOut = here;
+        b.trip = 1;
+    }
+    // Past a map with nobody to fight she goes on to the next (two at most); at the far
+    // end of a map she fought on, or worn down, she turns home.
+    const bool fought = Hero.level * 1000000 + Hero.exp != b.tripExp;
+    if (b.trip == 1 && here != b.tripOut && !fought && b.tripHops < 2) {
+        b.tripOut = here;
+        ++b.tripHops;
+    }
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2)) b.trip = 2;
+    if (b.trip == 2 && here == b.tripTown) {
+        b.trip = -1;
+        // Nothing to fight out there: no more trips from this town.
+        if (Hero.level * 1000000 + Hero.exp == b.tripExp) b.noTripTown = b.tripTown;
+        b.saveMapDone = -1;  // rest and save again before going on
+    }
+}
+
+// She went down (a death, or her own giving up): the route goes back to where the last
+// save stood, and the title will load that save (or start anew without one).
+inline void WentDown(Bot& b, bool gaveUp) {
+    if (!gaveUp) ++b.deaths;
+    b.atTitle = false;
+    b.errand = Errand{};
+    b.skipped.clear();
+    b.trip = -1;
+    b.plan = b.saved ? LOAD_SLOT : NEW_GAME;
+    Play& p = b.route;
+    if (b.saved) {
+        p.legs = b.savedLegs;
+        p.leg = b.savedLeg;
+    } else {
+        p.leg = 0;
+    }
+    p.legFrames = 0;
+    p.tries = p.stuck = p.retreat = 0;
+    p.fightRow = -1;
+}
+
+inline void OnFrame(uint32_t frame, void*) {
+    Bot& b = g_Bot;
+    Play& p = b.route;
+    b.frames = frame;
+    if (headless_FatalShown()) b.fatal = true;
+    if (frame >= b.lastFrame || !b.fault.empty() || b.fatal) {
+        sys_PostMessage(SYS_MSG_CLOSE, 0);
+        return;
+    }
+    static const bool trace = getenv("MIRAVEL_BOT_TRACE") != nullptr;
+    static const unsigned traceEvery =
+        getenv("MIRAVEL_BOT_EVERY") ? unsigned(atoi(getenv("MIRAVEL_BOT_EVERY"))) : 250;
+    if (trace && frame % traceEvery == 0)
+        printf(
+            "%u mode %d map %d scroll %.0f y %.0f hp %d/%d life %d lvl %d leg %zu errand %d ev %d boss %d "
+            "$%d\n",
+            frame, int(g_Frame), int(MapState), ScrollX, Hero.y, int(Hero.hp), int(Hero.maxHp),
+            int(Hero.life), int(Hero.level), p.leg, int(b.errand.kind), int(EventActive), int(BossFight),
+            int(Hero.money));
+    // MIRAVEL_BOT_SHOTS=FROM:TO:EVERY (with the drawing device) writes /tmp/bot-FRAME.png.
+    static const char* shots = getenv("MIRAVEL_BOT_SHOTS");
+    unsigned from = 0, to = 0, every = 1;
+    if (shots && sscanf(shots, "%u:%u:%u", &from, &to, &every) == 3 && frame >= from && frame <= to &&
+        every > 0 && (frame - from) % every == 0) {
+        const std::string path = "/tmp/bot-" + std::to_string(frame) + ".png";
+        headless_SaveShot(path.c_str());
+    }
+    if (b.stopAtEnding && (b.endingChoice || (p.done && g_Frame == 3))) b.lastFrame = frame;
+    // The carry-over slot screen closes once its slot is written.
+    if (g_Frame == 11) b.inCarry = true;
+    if (b.inCarry && g_Frame != 11) b.carryWritten = true;
+    if (g_Frame == 1 && b.carryWritten && !b.titleReachedAfterCarry) {
+        b.titleReachedAfterCarry = true;
+        b.plan = LOAD_SLOT;
+    }
+    if (!b.carryWritten && g_Frame != 1 && !(g_Frame == 3 && (SaveMenuOpen || MapState % 2 == 0)))
+        RecordFlags(p);  // (the ending's scene sets its flag as the ending takes the screen)
+    if (g_Frame == 1) b.atTitle = true;
+    if (g_Frame != 3) return;
+    if (b.carryWritten) {  // the next game, continued from the carry-over slot
+        if (MapState % 2 == 1 && !b.nextGameLoaded) {
+            b.nextGameLoaded = true;
+            b.lastFrame = frame + 60;  // a moment of the next game, then the checks
+        }
+        return;
+    }
+    if (SaveMenuOpen && SaveMenuStep < 2 && SaveMenu.messageTimer == SAVE_MESSAGE_FRAMES - 1 &&
+        SaveMenu.message == SAVE_MESSAGE_DONE) {
+        ++b.saves;
+        if (trace)
+            printf("%u saved on map %d at %.0f, hp %d, leg %zu\n", frame, int(MapState / 2), ScrollX,
+                   int(Hero.hp), p.leg);
+        b.saved = true;
+        b.savedLegs = p.legs;
+        b.savedLeg = p.leg;
+        b.saveLegDone = p.leg;
+        b.saveMapDone = MapState / 2;
+        if (b.errand.kind == SAVE) DropErrand(b, nullptr);
+        // Once the story is under way she stops and continues later from the title.
+        if (StoryFlags[2] && !b.quitDone) b.quitAfterSave = true;
+    }
+    if (SaveMenuOpen && SaveMenuStep >= 2) return;
+    if (b.plan == LOAD_SLOT && b.atTitle && MapState % 2 == 1 && !SaveMenuOpen) {  // a slot was loaded
+        b.atTitle = false;
+        ++b.loads;
+        if (trace) printf("%u loaded: map %d at %.0f, leg %zu\n", frame, int(MapState / 2), ScrollX, p.leg);
+        b.plan = NEW_GAME;
+    }
+    if (MapState % 2 == 0) return;
+    const bool down = Hero.life == HERO_COLLAPSING || Hero.life == HERO_DEAD;
+    if (down && !b.down && trace)
+        printf("%u down on map %d at %.0f, y %.0f, hp %d, leg %zu, fight %d\n", frame, int(MapState / 2),
+               ScrollX, Hero.y, int(Hero.hp), p.leg, p.fightRow);
+    if (down && !b.down) WentDown(b, b.quitDone && b.loads == 0);
+    b.down = down;
+    if (down) return;
+    // The inn and the shop: a night or a purchase counted once it is over.
+    static int32_t itemsBefore = -1;
+    if (ShopActive && ShopState >= 2 && itemsBefore < 0) itemsBefore = HealingItems();
+    if (!ShopActive && itemsBefore >= 0) {
+        if (HealingItems() > itemsBefore) ++b.purchases;
+        itemsBefore = -1;
+        if (b.errand.kind == SHOP) DropErrand(b, nullptr);
+    }
+    if (ShopActive && ShopState <= 1 && restAccepted && restReturning && restAlpha == 1) {
+        ++b.innNights;
+        if (b.errand.kind == INN) DropErrand(b, nullptr);
+    }
+    if (b.errand.kind == CARD && !TownsfolkTable[TOWNSFOLK_CARD_SLOT].shown) DropErrand(b, nullptr);
+    if (b.errand.kind != NO_ERRAND && b.errandMap != MapState / 2) DropErrand(b, nullptr);
+    if (b.errand.kind != NO_ERRAND && !EventActive && ++b.errand.frames > 4000) DropErrand(b, "given up");
+    if (p.done || EventActive || ShopActive || MenuOpen) {
+        if (!EventActive) return;
+    }
+    bool started = false;
+    const int row = TrackFight(p, &started);
+    if (!p.fault.empty()) {
+        b.fault = p.fault;
+        return;
+    }
+    if (b.errand.kind != NO_ERRAND) return;  // the leg waits while she runs the errand
+    if (b.trip >= 0) {
+        FollowTrip(b);
+        return;
+    }
+    StartTrip(b);
+    if (b.trip >= 0) return;
+    // Driven back over the edge she came in by (a push, a step back for breath), she walks
+    // back the way she was going.
+    const Leg& leg = p.legs[p.leg];
+    const int32_t here = MapState / 2;
+    if (leg.flag < 0 && here != leg.map && p.leg > 0 && here == p.legs[p.leg - 1].map &&
+        (p.leg + 1 >= p.legs.size() || here != p.legs[p.leg + 1].map)) {
+        // The leg that led here once more (through its door, across its map); after a
+        // scene's leg, on across the map the way she was going.
+        const Leg& before = p.legs[p.leg - 1];
+        if (before.kind == DOOR || before.kind == CROSS) {
+            --p.leg;
+        } else {
+            p.legs.insert(p.legs.begin() + long(p.leg), Cross(here, leg.dir));
+        }
+        p.legFrames = 0;
+    }
+    // A leg that takes long is a rocky one: she backs off from walls for a run-up.
+    p.careful = p.legFrames > 900;
+    FollowLegs(p, row);
+    if (!p.fault.empty()) b.fault = p.fault;
+    if (trace && !p.fault.empty())
+        for (size_t i = p.leg > 3 ? p.leg - 3 : 0; i < p.leg + 3 && i < p.legs.size(); ++i)
+            printf("  leg %zu: map %d kind %d dir %d\n", i, int(p.legs[i].map), int(p.legs[i].kind),
+                   p.legs[i].dir);
+    if (trace && p.legFrames > 11990 && p.legFrames < 12000)
+        printf(
+            "  stuck: state %d life %d ground %d vy %.1f stamina %d keyheld %d stuck %d tries %d engaged "
+            "%u\n",
+            int(Hero.state), int(Hero.life), int(Hero.fall.onGround), Hero.fall.vy, int(Hero.stamina),
+            int(KeyHeld), p.stuck, p.tries, b.engaged);
+}
+
+}  // namespace playbot
