@@ -251,8 +251,9 @@ TEST(Playthrough, ACardOnTheWayIsPickedUp) {
     EXPECT_TRUE(b.fault.empty()) << b.fault;
     EXPECT_TRUE(b.route.done) << "not across the keep";
     EXPECT_EQ(CardFlags[2], 1);
-    for (int c = 0; c < CARD_COUNT; ++c)
+    for (int c = 0; c < CARD_COUNT; ++c) {
         if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
+    }
 }
 
 // Easy from a cold start: the same player, the enemies' and bosses' levels capped.
