@@ -252,7 +252,9 @@ TEST(Playthrough, ACardOnTheWayIsPickedUp) {
     EXPECT_TRUE(b.route.done) << "not across the keep";
     EXPECT_EQ(CardFlags[2], 1);
     for (int c = 0; c < CARD_COUNT; ++c) {
-        if (c != 2) EXPECT_EQ(CardFlags[c], 0) << c;
+        if (c != 2) {
+            EXPECT_EQ(CardFlags[c], 0) << c;
+        }
     }
 }
 
