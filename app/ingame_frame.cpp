@@ -48,7 +48,10 @@ static void RunSaveScreens() {
 }
 
 static bool SaveScreenHasFrame() {
-    if (UpIsDown() && MenuOpen == 0 && EventActive == 0 && TouchesSavePoint(&Hero.hitRect)) {
+    // Only a running map has a save point to touch: on a map's entry frame the grids are
+    // still the last map's, and a record saved then would name no map the load accepts.
+    const bool mapRuns = MapState >= 0 && MapState < 2 * MAP_NUMBER_LIMIT && MapState % 2 == 1;
+    if (UpIsDown() && MenuOpen == 0 && EventActive == 0 && mapRuns && TouchesSavePoint(&Hero.hitRect)) {
         if (SaveMenuOpen) return true;
         if (Hero.state == 0) {
             SaveMenuOpen = 1;
