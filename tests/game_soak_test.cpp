@@ -21,12 +21,14 @@
 
 #include "app/app.h"
 #include "core/dice.h"
+#include "menus/ending.h"
 #include "menus/game_over.h"
 #include "menus/ingame_menu.h"
 #include "menus/inn_shop.h"
 #include "menus/save_menu.h"
 #include "menus/save_record.h"
 #include "menus/splash_title.h"
+#include "story/scene_engine.h"
 #include "story/scene_table.h"
 #include "story/townsfolk.h"
 #include "story/townsfolk_data.h"
@@ -38,12 +40,19 @@ namespace {
 using namespace worldsoak;
 
 enum : int32_t {
-    SHORT_SOAK_FRAMES = 30000,  // the ctest run
+    SHORT_SOAK_FRAMES = 60000,  // the ctest run
     FIRST_FRAME = 3,            // the game has begun by this frame
     SCENE_STALL_FRAMES = 6000,  // a scene or talk with X pressed moves on well within this
     CLOSE_FRAMES = 1500,        // a menu, inn, shop or save screen closes within this
     TITLE_FRAMES = 3000,        // giving up reaches the title, and the title a game, within this
     FIGHT_EXTRA_FRAMES = 3000,  // a fight running when play ends goes on this long before she gives up
+    ENDING_FRAMES = 16000,      // the ending's pictures reach the choice within this
+    TOP_GAME = 3,
+    TOP_TITLE_ENTER = 0,
+    TOP_TITLE = 1,
+    TOP_ENDING_ENTER = 9,
+    TOP_ENDING = 10,
+    TOP_CARRY_OVER = 11,
     SAVE_POINT_TILE_VALUE = 9,
 };
 
@@ -96,7 +105,8 @@ std::vector<Spot> Doors() {
 struct Counts {
     uint64_t frames = 0;
     int arrivals = 0, menus = 0, itemsUsed = 0, inns = 0, innNights = 0, shops = 0, purchases = 0, saves = 0,
-        loads = 0, newGames = 0, scenesStarted = 0, scenesDone = 0, fights = 0, falls = 0, missedSpots = 0;
+        loads = 0, newGames = 0, gameOvers = 0, endings = 0, carryOvers = 0, scenesStarted = 0,
+        scenesDone = 0, fights = 0, falls = 0, missedSpots = 0;
     std::set<size_t> arrivalsUsed;
     std::set<int32_t> mapsEntered;
 };
@@ -115,6 +125,8 @@ struct LongSoak {
     int episodesStarted = 0;
     bool lastKeysEmpty = true;  // nothing was held in the last frame: a key now is a fresh press
     bool sawLoadScreen = false;
+    bool carryOn = false;  // at the ending's choice: Y, the carry-over slot, rather than N
+    int32_t prevTop = TOP_GAME, prevGameOver = 0;
     uint32_t episodeFrame = 0;   // frames the episode has run
     uint32_t episodeLength = 0;  // frames of play it aims at
     bool stay = false;           // the next play goes on where she is (after a load)
@@ -162,9 +174,15 @@ uint32_t Pick(uint32_t n) {
 
 // The story somewhere along the way: the scenes before a random one done, now and then a
 // few flags flipped, the arrival's own conditions, and cards, items, money and level to go.
-void RandomStory(const Arrival* a) {
+void RandomStory(const Arrival* a, int32_t map) {
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
-    const uint32_t done = Pick(SCENE_COUNT + 1);
+    // Half the time the story stands just before a scene of this map, so that scenes and
+    // their fights start often; else anywhere.
+    std::vector<uint32_t> here;
+    for (int32_t k = 0; k < SCENE_COUNT; ++k)
+        if (SceneExists(k) && SceneAt(k).map == map) here.push_back(uint32_t(k));
+    const uint32_t done =
+        !here.empty() && Pick(2) ? here[Pick(uint32_t(here.size()))] : Pick(SCENE_COUNT + 1);
     for (uint32_t k = 0; k < done; ++k) StoryFlags[k] = k == SCENE_NONE ? int32_t(Pick(2)) : 1;
     if (Pick(3) == 0) {
         for (uint32_t i = 1 + Pick(5); i > 0; --i) {
@@ -172,6 +190,9 @@ void RandomStory(const Arrival* a) {
             StoryFlags[k] = 1 - StoryFlags[k];
         }
     }
+    // Past the opening in any case: a record without flag 0 is the ending's carry-over,
+    // which the load begins from the first map.
+    StoryFlags[SCENE_OPENING] = 1;
     if (a) SetArrivalConds(*a);
     for (int i = 0; i < CARD_COUNT; ++i) CardFlags[i] = Pick(2);
     for (int i = 0; i < ITEM_KINDS; ++i) ItemCounts[i] = Pick(4) == 0 ? 0 : int32_t(Pick(30));
@@ -237,14 +258,14 @@ void StartEpisode(Episode e) {
         }
         const size_t i = S.order[S.nextArrival++];
         const Arrival& a = S.arrivals[i];
-        RandomStory(&a);
+        RandomStory(&a, a.map);
         WarpTo(a.map, a.scroll, a.y);
         S.n.arrivals++;
         S.n.arrivalsUsed.insert(i);
     } else if (e == EP_DOOR || e == EP_SAVE) {
         const std::vector<Spot>& spots = e == EP_DOOR ? S.doors : S.savePoints;
         S.spot = &spots[Pick(uint32_t(spots.size()))];
-        RandomStory(nullptr);
+        RandomStory(nullptr, S.spot->map);
         WarpTo(S.spot->map, S.spot->scroll, S.spot->y);
         S.slot = int32_t(Pick(SAVE_SLOTS));
     } else if (e == EP_LOAD) {
@@ -252,6 +273,7 @@ void StartEpisode(Episode e) {
         for (int32_t s = 0; s < SAVE_SLOTS; ++s)
             if (S.saved[s]) slots.push_back(s);
         S.slot = slots.empty() ? -1 : slots[Pick(uint32_t(slots.size()))];
+        S.carryOn = Pick(2) == 1;
     }
 }
 
@@ -481,10 +503,25 @@ void SaveKeys(std::vector<uint8_t>* keys) {
 void LoadKeys(std::vector<uint8_t>* keys) {
     const int32_t target = S.slot < 0 ? 0 : 270;
     switch (S.phase) {
-        case 0:  // give up
-            if (g_Frame == 1) {
+        case 0:  // give up, or see the ending through to the title
+            if (g_Frame == TOP_TITLE) {
                 SetPhase(1);
-            } else if (InPhase() > TITLE_FRAMES) {
+            } else if (g_Frame == TOP_ENDING_ENTER || g_Frame == TOP_ENDING) {
+                if (InPhase() > ENDING_FRAMES) {
+                    Fault("ending", "the choice does not lead on");
+                    NextEpisode();
+                }
+                Pulse(keys, S.carryOn ? VK_Y : VK_N);
+            } else if (g_Frame == TOP_CARRY_OVER) {
+                // The slot the next game's record goes into no longer holds a saved game.
+                S.saved[CarryOver.slot] = false;
+                Pulse(keys, VK_X);
+            } else if (StoryHolds()) {
+                // She gives up once the scene has let go of the world; the scene's own
+                // progress is watched by the stall check.
+                Pulse(keys, VK_X);
+                S.phaseAt = S.episodeFrame;
+            } else if (InPhase() > TITLE_FRAMES && S.prevTop == TOP_GAME) {
                 Fault("give up", "the title does not come back");
                 NextEpisode();
             } else if (g_Frame == 3 && (ShopActive || SaveMenuOpen || MenuOpen)) {
@@ -604,7 +641,20 @@ void OnFrame(uint32_t frame, void*) {
         Fault("fatal box", headless_FatalCaption() + ": " + headless_FatalText());
         return;
     }
-    if (g_Frame != 3 && S.episode != EP_LOAD) Fault("left the game", "top mode " + std::to_string(g_Frame));
+    // The game is left for the title only by a game over, and for the ending by a scene;
+    // either way the soak goes on from the title.
+    const int32_t top = g_Frame, wasTop = S.prevTop, wasGameOver = S.prevGameOver;
+    S.prevTop = top;
+    S.prevGameOver = GameOverCounter;
+    if (top != TOP_GAME && wasTop == TOP_GAME && S.episode != EP_LOAD) {
+        const bool gameOver = (top == TOP_TITLE_ENTER || top == TOP_TITLE) && wasGameOver > 0;
+        const bool ending = top == TOP_ENDING_ENTER || top == TOP_ENDING;
+        if (gameOver) S.n.gameOvers++;
+        if (ending) S.n.endings++;
+        if (!gameOver && !ending) Fault("left the game", "top mode " + std::to_string(top));
+        StartEpisode(EP_LOAD);
+    }
+    if (top == TOP_CARRY_OVER && wasTop != TOP_CARRY_OVER) S.n.carryOvers++;
     if (!InGameWorld()) return;
     S.probe.sinceWarp++;
     const bool moved = S.movedByGame || S.prevEvent || EventActive;
@@ -669,14 +719,15 @@ TEST(LongSoak, TheWholeGamePlaysSavesAndLoadsWithoutAFault) {
     std::printf(
         "soak seed %u: %llu frames in %.1f s (%.0f frames/s); %d arrivals played (%zu of %zu distinct), %zu "
         "of "
-        "%d maps run; %d saves, %d loads, %d new games; %d menus opened, %d items used; %d inns (%d nights), "
+        "%d maps run; %d saves, %d loads, %d new games, %d game overs, %d endings (%d carry-over screens); "
+        "%d menus opened, %d items used; %d inns (%d nights), "
         "%d "
         "shops (%d purchases); %d scenes started, %d scene flags set by play, %d fights; %d falls, %d spots "
         "missed; %zu faults\n",
         S.seed, static_cast<unsigned long long>(n.frames), seconds, double(n.frames) / seconds, n.arrivals,
         n.arrivalsUsed.size(), S.arrivals.size(), n.mapsEntered.size(), MapCount(), n.saves, n.loads,
-        n.newGames, n.menus, n.itemsUsed, n.inns, n.innNights, n.shops, n.purchases, n.scenesStarted,
-        n.scenesDone, n.fights, n.falls, n.missedSpots, S.faults.size());
+        n.newGames, n.gameOvers, n.endings, n.carryOvers, n.menus, n.itemsUsed, n.inns, n.innNights, n.shops,
+        n.purchases, n.scenesStarted, n.scenesDone, n.fights, n.falls, n.missedSpots, S.faults.size());
     EXPECT_EQ(headless_FrameCount(), S.lastFrame);
     EXPECT_TRUE(S.faults.empty()) << S.faults.size() << " faults:\n" << all;
     // The soak did what it is for, not only walk.

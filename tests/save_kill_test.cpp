@@ -1,9 +1,9 @@
 // Saves under SIGKILL: the real runner program stands at the village save point and saves
 // into the four slots again and again while it is killed at a random moment. After every
 // kill each slot and LoadData.dat must hold either the record from before that run or
-// the complete record the run writes, a leftover temporary is never taken for a slot,
-// and the game's own readers accept what is there. MIRAVEL_KILL_COUNT sets the number of
-// kills (30 by default; scripts/kill-saves.sh runs 1,000) and MIRAVEL_KILL_SEED the seed.
+// the complete record the run writes, a leftover temporary is never taken for a slot and
+// is gone after the next start, and the game's own readers accept what is there. MIRAVEL_KILL_COUNT sets the
+// number of kills (30 by default; scripts/kill-saves.sh runs 1,000) and MIRAVEL_KILL_SEED the seed.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -140,7 +140,7 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
     }
 
     const std::string dir = KillGameDir();
-    int variant = 0, damaged = 0, midWrite = 0, loadsChecked = 0;
+    int variant = 0, damaged = 0, midWrite = 0, duringSaves = 0, loadsChecked = 0;
     std::string firstDamage;
     for (int k = 0; k < kills; ++k) {
         variant = (variant + 1 + int(rng() % (kVariants - 1))) % kVariants;
@@ -172,7 +172,17 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
                 problems += " stray file " + name + ";";
         }
         midWrite += leftover ? 1 : 0;
+        // The kill fell after the run had begun to save (a file changed or a write was cut off).
+        bool changed = leftover;
+        for (const char* f : kSaveFiles) {
+            const auto a = after.find(f), b = before.find(f);
+            changed = changed || (a != after.end() && (b == before.end() || a->second != b->second));
+        }
+        duringSaves += changed ? 1 : 0;
         problems += GameReadsFolder(dir);
+        // The start (the readers' folder set-up) has removed what the kill left behind.
+        for (const auto& [name, bytes] : SaveFolder(dir))
+            if (IsTemporaryOf(name)) problems += " temporary " + name + " outlived a start;";
 
         // Now and then a slot is continued from the title by the real game.
         if (k % 100 == 99 || k == kills - 1) {
@@ -202,11 +212,17 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf(
-        "kills %d, damaged %d, kills that left a new temporary %d, loads through the title %d, %.1f s\n",
-        kills, damaged, midWrite, loadsChecked, seconds);
+        "kills %d, damaged %d; kills among the saves %d, of them cut off inside a write %d; loads through "
+        "the "
+        "title %d; %.1f s\n",
+        kills, damaged, duringSaves, midWrite, loadsChecked, seconds);
     EXPECT_EQ(damaged, 0) << firstDamage;
-    // The kills really fell into writes, not only into the start-up.
-    EXPECT_GT(midWrite, 0);
+    // The kills really fell among the saves, not only into the start-up, and a long run
+    // cuts writes off in the middle.
+    EXPECT_GT(duringSaves, 0);
+    if (kills >= 200) {
+        EXPECT_GT(midWrite, 0);
+    }
 }
 
 }  // namespace

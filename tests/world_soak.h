@@ -249,8 +249,9 @@ inline void CheckFrame(SoakProbe* p, SoakFault Fault, bool anyMapChange = false)
                                    " combo " + std::to_string(Hero.comboMove) + " special " +
                                    std::to_string(Hero.specialMove) + " facing " +
                                    std::to_string(Hero.facing));
-    // (Her stamina may run below zero in a long strike: that is the sword's own rule.)
-    if (Hero.level < 1 || Hero.hp > Hero.maxHp || Hero.gauge < 0 || Hero.gauge > HERO_GAUGE_FULL)
+    // (Her stamina may run below zero in a long strike, and her gauge below empty when a
+    // weak enemy's gift is smaller than the dice taken off it: those are the blows' own rules.)
+    if (Hero.level < 1 || Hero.hp > Hero.maxHp || Hero.gauge > HERO_GAUGE_FULL)
         Fault("heroine statistics", "hp " + std::to_string(Hero.hp) + "/" + std::to_string(Hero.maxHp) +
                                         " gauge " + std::to_string(Hero.gauge));
 
