@@ -45,7 +45,7 @@ enum : int32_t {
     SCENE_STALL_FRAMES = 6000,  // a scene or talk with X pressed moves on well within this
     CLOSE_FRAMES = 1500,        // a menu, inn, shop or save screen closes within this
     TITLE_FRAMES = 3000,        // giving up reaches the title, and the title a game, within this
-    FIGHT_EXTRA_FRAMES = 3000,  // a fight running when play ends goes on this long before she gives up
+    BUSY_EXTRA_FRAMES = 8000,   // a scene or fight running when play ends goes on this long at most
     ENDING_FRAMES = 16000,      // the ending's pictures reach the choice within this
     TOP_GAME = 3,
     TOP_TITLE_ENTER = 0,
@@ -106,7 +106,7 @@ struct Counts {
     uint64_t frames = 0;
     int arrivals = 0, menus = 0, itemsUsed = 0, inns = 0, innNights = 0, shops = 0, purchases = 0, saves = 0,
         loads = 0, newGames = 0, gameOvers = 0, endings = 0, carryOvers = 0, scenesStarted = 0,
-        scenesDone = 0, fights = 0, falls = 0, missedSpots = 0;
+        scenesDone = 0, fights = 0, missedSpots = 0;
     std::set<size_t> arrivalsUsed;
     std::set<int32_t> mapsEntered;
 };
@@ -334,10 +334,10 @@ void PlayKeys(std::vector<uint8_t>* keys) {
         keys->clear();
         CloseOpenScreens(keys);
     }
-    const bool over = S.episodeFrame >= S.episodeLength;
-    if (over && (!BossFight || S.episodeFrame >= S.episodeLength + FIGHT_EXTRA_FRAMES) && !ShopActive &&
-        !SaveMenuOpen && !MenuOpen)
-        NextEpisode();
+    // Play ends once its length is up and no scene or fight runs (or they have run long).
+    const bool busy = BossFight || StoryHolds();
+    const bool over = S.episodeFrame >= S.episodeLength + (busy ? uint32_t(BUSY_EXTRA_FRAMES) : 0);
+    if (over && !ShopActive && !SaveMenuOpen && !MenuOpen) NextEpisode();
 }
 
 void SetPhase(int phase) {
@@ -620,7 +620,7 @@ void WatchStory() {
         const bool running = EventSteps[k] != 0 && StoryFlags[k] == 0;
         if (running && !S.sceneRunning[k]) S.n.scenesStarted++;
         S.sceneRunning[k] = running;
-        if (StoryFlags[k] && !S.prevFlags[k]) S.n.scenesDone++;
+        if (StoryFlags[k] && !S.prevFlags[k] && S.episode != EP_LOAD) S.n.scenesDone++;
         S.prevFlags[k] = StoryFlags[k];
         signature = signature * 31 + uint64_t(uint32_t(EventSteps[k])) + uint64_t(StoryFlags[k]);
     }
@@ -663,14 +663,11 @@ void OnFrame(uint32_t frame, void*) {
     if (frame > FIRST_FRAME + 1 && GameOverCounter == 0) CheckFrame(&S.probe, Fault, moved);
     WatchStory();
     S.n.mapsEntered.insert(MapState / 2);
-    // She is kept alive against blows outside the give-up; a fall out of the map ends the play.
+    // She is kept alive against blows outside the give-up, so that play goes on; a fall
+    // out of the map still ends in a game over.
     if (S.episode == EP_LOAD) return;
     if (Hero.life == HERO_NORMAL && Hero.hp < Hero.maxHp / 2) Hero.hp = Hero.maxHp;
     if (S.level > 5 && Hero.state == HERO_CONTROL) Hero.gauge = HERO_GAUGE_FULL;
-    if (Hero.life == HERO_DEAD && GameOverCounter == 0 && !BossFight) {
-        S.n.falls++;
-        StartEpisode(EP_PLAY);
-    }
 }
 
 TEST(LongSoak, TheWholeGamePlaysSavesAndLoadsWithoutAFault) {
@@ -722,12 +719,12 @@ TEST(LongSoak, TheWholeGamePlaysSavesAndLoadsWithoutAFault) {
         "%d maps run; %d saves, %d loads, %d new games, %d game overs, %d endings (%d carry-over screens); "
         "%d menus opened, %d items used; %d inns (%d nights), "
         "%d "
-        "shops (%d purchases); %d scenes started, %d scene flags set by play, %d fights; %d falls, %d spots "
+        "shops (%d purchases); %d scenes started, %d scene flags set by play, %d fights; %d spots "
         "missed; %zu faults\n",
         S.seed, static_cast<unsigned long long>(n.frames), seconds, double(n.frames) / seconds, n.arrivals,
         n.arrivalsUsed.size(), S.arrivals.size(), n.mapsEntered.size(), MapCount(), n.saves, n.loads,
         n.newGames, n.gameOvers, n.endings, n.carryOvers, n.menus, n.itemsUsed, n.inns, n.innNights, n.shops,
-        n.purchases, n.scenesStarted, n.scenesDone, n.fights, n.falls, n.missedSpots, S.faults.size());
+        n.purchases, n.scenesStarted, n.scenesDone, n.fights, n.missedSpots, S.faults.size());
     EXPECT_EQ(headless_FrameCount(), S.lastFrame);
     EXPECT_TRUE(S.faults.empty()) << S.faults.size() << " faults:\n" << all;
     // The soak did what it is for, not only walk.
