@@ -15,9 +15,13 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD" -j2 >/dev/null
 echo "kill-saves: $KILLS kills, seed $SEED, $BUILD"
+# The runner and the tests are copied, so that a rebuild during the run changes nothing.
+copy=$(mktemp -d /tmp/miravel2-kill-XXXXXX)
+cp "$BUILD/miravel2-headless" "$BUILD/miravel2_tests" "$copy/"
 start=$(date +%s)
 status=0
-MIRAVEL_KILL_COUNT=$KILLS MIRAVEL_KILL_SEED=$SEED \
-  "$BUILD/miravel2_tests" --gtest_filter='SaveKill.*' --gtest_brief=1 || status=$?
+MIRAVEL_KILL_COUNT=$KILLS MIRAVEL_KILL_SEED=$SEED MIRAVEL_KILL_RUNNER="$copy/miravel2-headless" \
+  "$copy/miravel2_tests" --gtest_filter='SaveKill.*' --gtest_brief=1 || status=$?
+rm -rf "$copy"
 echo "kill-saves: $(($(date +%s) - start)) s wall time, exit status $status"
 exit $status

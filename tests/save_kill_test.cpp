@@ -60,8 +60,15 @@ std::string KillGameDir() {
     return dir;
 }
 
+// The runner program: the build's, or MIRAVEL_KILL_RUNNER (a copy that a rebuild during a
+// long run does not replace).
+std::string Runner() {
+    const char* given = getenv("MIRAVEL_KILL_RUNNER");
+    return given && *given ? given : std::string(MIRAVEL_BUILD_DIR) + "/miravel2-headless";
+}
+
 pid_t StartRunner(const std::string& dir, int variant) {
-    const std::string runner = std::string(MIRAVEL_BUILD_DIR) + "/miravel2-headless";
+    const std::string runner = Runner();
     const std::string warp = "520:0:" + std::to_string(kScrolls[variant]);
     const std::string frames = std::to_string(kLoopFrames), input = dir + "/in.txt";
     const pid_t pid = fork();
@@ -193,7 +200,8 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
                 std::ofstream(check + "/in.txt") << saveslot::ContinueScript(slot);
                 const std::string args = "--dir " + dir + " --null-device --frames 660 --input " + check +
                                          "/in.txt --state 660:" + check + "/s.json";
-                const int exit = runnertest::RunHeadless(args, check + "/err.txt");
+                const int status = system((Runner() + " " + args + " 2>" + check + "/err.txt").c_str());
+                const int exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 const std::string json = runnertest::ReadFile(check + "/s.json");
                 const std::string scroll = "\"scrollX\": " + std::to_string(rec[saveslot::SCROLL_X]);
                 if (exit != 0 || json.find("\"topMode\": 3") == std::string::npos ||

@@ -1,0 +1,43 @@
+// Doors through the real runner: Up takes a door only while she is in control. Map 123's
+// arrival from map 126 lies on its door back there, and its scene begins on arrival.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "runner_util.h"
+
+namespace {
+
+// Runs the runner with a new game warped to `warp` with `flags`; the snapshot at `frame`.
+std::string WarpAndSnap(const std::string& script, const std::string& warp, const std::string& flags,
+                        int frame) {
+    const std::string dir = runnertest::TempDir();
+    EXPECT_EQ(symlink((std::string(MIRAVEL_BUILD_DIR) + "/DATA").c_str(), (dir + "/DATA").c_str()), 0);
+    std::ofstream(dir + "/in.txt") << script;
+    const std::string args = "--dir " + dir + " --null-device --frames " + std::to_string(frame) +
+                             " --input " + dir + "/in.txt --warp " + warp + " --flags " + flags +
+                             " --state " + std::to_string(frame) + ":" + dir + "/s.json";
+    EXPECT_EQ(runnertest::RunHeadless(args, dir + "/err.txt"), 0) << runnertest::ReadFile(dir + "/err.txt");
+    return runnertest::ReadFile(dir + "/s.json");
+}
+
+TEST(DoorRunner, UpHeldAsASceneBeginsOnADoorKeepsHerInTheScene) {
+    // Up is held through the arrival: the scene takes the world, the door stays shut, and
+    // X moves the scene on in this map (it used to carry her to map 126 with the world
+    // held there for ever).
+    std::string script = "515 -\n1 X\n3 -\n10 UP\n";
+    for (int i = 0; i < 20; ++i) script += "1 X\n9 -\n";
+    const std::string json = WarpAndSnap(script, "520:123:-3028", "0", 740);
+    runnertest::ExpectFields(json, {"\"mapState\": 247,", "\"eventActive\": 1"});
+    EXPECT_EQ(json.find("\"eventSteps\": {\"59\": 1}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"eventSteps\": {\"59\": "), std::string::npos) << json;
+}
+
+TEST(DoorRunner, UpInControlTakesTheDoor) {
+    const std::string json =
+        WarpAndSnap("515 -\n1 X\n10 -\n5 UP\n20 -\n", "520:123:-3100", "0,59,63,66,69", 560);
+    runnertest::ExpectFields(json, {"\"mapState\": 253,", "\"scrollX\": -64", "\"eventActive\": 0"});
+}
+
+}  // namespace
