@@ -173,7 +173,7 @@ uint32_t Pick(uint32_t n) {
 }
 
 // The story somewhere along the way: the scenes before a random one done, now and then a
-// few flags flipped, the arrival's own conditions, and cards, items, money and level to go.
+// few other flags flipped, the arrival's own conditions, and cards, items, money and level to go.
 void RandomStory(const Arrival* a, int32_t map) {
     for (int i = 0; i < STORY_FLAG_COUNT; ++i) StoryFlags[i] = EventSteps[i] = 0;
     // Half the time the story stands just before a scene of this map, so that scenes and
@@ -181,12 +181,24 @@ void RandomStory(const Arrival* a, int32_t map) {
     std::vector<uint32_t> here;
     for (int32_t k = 0; k < SCENE_COUNT; ++k)
         if (SceneExists(k) && SceneAt(k).map == map) here.push_back(uint32_t(k));
-    const uint32_t done =
-        !here.empty() && Pick(2) ? here[Pick(uint32_t(here.size()))] : Pick(SCENE_COUNT + 1);
+    uint32_t done = !here.empty() && Pick(2) ? here[Pick(uint32_t(here.size()))] : Pick(SCENE_COUNT + 1);
+    // The exit she came through may need scenes done or not yet done: the run of scenes
+    // done then reaches, or stops short of, them.
+    uint32_t lowest = 0, highest = SCENE_COUNT;
+    for (int i = 0; a && a->conds && i < CONDS_MAX; ++i) {
+        const StoryCond& c = a->conds[i];
+        if (c.index < 0 || c.index >= SCENE_COUNT) continue;
+        if (c.kind == COND_FLAG_SET) lowest = std::max(lowest, uint32_t(c.index) + 1);
+        if (c.kind == COND_FLAG_CLEAR) highest = std::min(highest, uint32_t(c.index));
+    }
+    done = std::max(lowest, std::min(done, highest));
     for (uint32_t k = 0; k < done; ++k) StoryFlags[k] = k == SCENE_NONE ? int32_t(Pick(2)) : 1;
+    // Flags no scene sets are flipped now and then; the scenes' own flags stay in story
+    // order, as play leaves them (a scene done before the one it follows is no state a
+    // player can reach).
     if (Pick(3) == 0) {
         for (uint32_t i = 1 + Pick(5); i > 0; --i) {
-            const uint32_t k = Pick(4) == 0 ? Pick(300) : Pick(SCENE_COUNT);
+            const uint32_t k = SCENE_COUNT + Pick(SAVE_STORY_FLAG_COUNT - SCENE_COUNT);
             StoryFlags[k] = 1 - StoryFlags[k];
         }
     }
@@ -367,6 +379,12 @@ void MenuKeys(std::vector<uint8_t>* keys) {
             break;
         case 1:  // pages, cursor and items for a while
             if (InPhase() == 2) {
+                // A scene or a fight that took the world in the same frame keeps the menu shut.
+                if (!MenuOpen && (EventActive || BossFight)) {
+                    S.n.missedSpots++;
+                    StartEpisode(EP_PLAY);
+                    break;
+                }
                 if (!MenuOpen) {
                     Fault("menu", "Space did not open the menu");
                     StartEpisode(EP_PLAY);
@@ -531,6 +549,13 @@ void LoadKeys(std::vector<uint8_t>* keys) {
             }
             break;
         case 1:  // the ring to the strip, then X
+            // The ending's carry-over may have taken the slot chosen before it.
+            if (S.slot >= 0 && !S.saved[S.slot]) {
+                std::vector<int32_t> slots;
+                for (int32_t s = 0; s < SAVE_SLOTS; ++s)
+                    if (S.saved[s]) slots.push_back(s);
+                S.slot = slots.empty() ? -1 : slots[Pick(uint32_t(slots.size()))];
+            }
             if (g_Frame != 1) {
                 SetPhase(2);
             } else if (InPhase() > TITLE_FRAMES) {
@@ -655,6 +680,12 @@ void OnFrame(uint32_t frame, void*) {
         StartEpisode(EP_LOAD);
     }
     if (top == TOP_CARRY_OVER && wasTop != TOP_CARRY_OVER) S.n.carryOvers++;
+    // Any save, the random player's at a save point too, is what a later load must bring back.
+    if (g_Frame == TOP_GAME && SaveMenuOpen && SaveMenuStep == 1 && SaveMenu.message == SAVE_MESSAGE_DONE &&
+        SaveMenu.messageTimer == SAVE_MESSAGE_FRAMES - 1) {
+        std::memcpy(S.savedRecord[SaveMenu.slot], SaveMenu.buffer, sizeof SaveMenu.buffer);
+        S.saved[SaveMenu.slot] = true;
+    }
     if (!InGameWorld()) return;
     S.probe.sinceWarp++;
     const bool moved = S.movedByGame || S.prevEvent || EventActive;

@@ -130,5 +130,9 @@ void RunMap(const MapInfo* map) {
     // A boss fight is fought out where it began: stepping back over an edge or past a
     // warp, during it or while its scene ends, must not leave the scene waiting elsewhere.
     if (FightSceneHolds(n)) return;
+    // Nor does an exit take her while any other scene of the map holds the world: one
+    // reached in the frame the scene began would leave it waiting in this map, holding the
+    // next one for ever.
+    if (SceneUnderWay(n)) return;
     RunMapExits(map->exits, map->exitCount);
 }

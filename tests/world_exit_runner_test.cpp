@@ -1,5 +1,7 @@
-// Doors through the real runner: Up takes a door only while she is in control. Map 123's
-// arrival from map 126 lies on its door back there, and its scene begins on arrival.
+// Exits through the real runner while a scene begins: no exit takes her away from a scene
+// under way, and Up takes a door only while she is in control. Map 123's arrival from map
+// 126 lies on its door back there, and map 76's scene begins as she arrives at its right
+// end; both used to carry her into the next map with the world held there for ever.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +24,9 @@ std::string WarpAndSnap(const std::string& script, const std::string& warp, cons
     return runnertest::ReadFile(dir + "/s.json");
 }
 
-TEST(DoorRunner, UpHeldAsASceneBeginsOnADoorKeepsHerInTheScene) {
+TEST(ExitRunner, UpHeldAsASceneBeginsOnADoorKeepsHerInTheScene) {
     // Up is held through the arrival: the scene takes the world, the door stays shut, and
-    // X moves the scene on in this map (it used to carry her to map 126 with the world
-    // held there for ever).
+    // X moves the scene on in this map.
     std::string script = "515 -\n1 X\n3 -\n10 UP\n";
     for (int i = 0; i < 20; ++i) script += "1 X\n9 -\n";
     const std::string json = WarpAndSnap(script, "520:123:-3028", "0", 740);
@@ -34,7 +35,18 @@ TEST(DoorRunner, UpHeldAsASceneBeginsOnADoorKeepsHerInTheScene) {
     EXPECT_NE(json.find("\"eventSteps\": {\"59\": "), std::string::npos) << json;
 }
 
-TEST(DoorRunner, UpInControlTakesTheDoor) {
+TEST(ExitRunner, StepsOverTheEdgeAsASceneBeginsKeepHerInTheScene) {
+    // Right is held as she arrives at map 76's right end from map 77: the scene begins in
+    // the frame she steps over the edge, and X moves it on in map 76.
+    std::string script = "515 -\n1 X\n3 -\n30 RIGHT\n";
+    for (int i = 0; i < 20; ++i) script += "1 X\n9 -\n";
+    const std::string json = WarpAndSnap(script, "520:76:-7276", "0", 760);
+    runnertest::ExpectFields(json, {"\"mapState\": 153,", "\"eventActive\": 1"});
+    EXPECT_NE(json.find("\"eventSteps\": {\"47\": "), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"eventSteps\": {\"47\": 3}"), std::string::npos) << json;
+}
+
+TEST(ExitRunner, UpInControlTakesTheDoor) {
     const std::string json =
         WarpAndSnap("515 -\n1 X\n10 -\n5 UP\n20 -\n", "520:123:-3100", "0,59,63,66,69", 560);
     runnertest::ExpectFields(json, {"\"mapState\": 253,", "\"scrollX\": -64", "\"eventActive\": 0"});
