@@ -172,7 +172,10 @@ void RunInGameFrame() {
         Hero.life = 2;
         return;
     }
-    if (Hero.life == 2) return;
+    // While she collapses the frame ends here, except that an open inn or shop still runs:
+    // it holds the world, so her collapse goes on only once it is closed (giving up inside
+    // a shop used to hold both for ever).
+    if (Hero.life == 2 && !ShopActive) return;
     if (RunMenuStep()) return;
     if (RunShopStep()) return;
     KeyHeld = (KeyDown(VK_Z) || KeyDown(VK_X) || KeyDown(VK_C) || KeyDown(VK_SPACE) ||

@@ -47,6 +47,8 @@ enum : int32_t {
     TITLE_FRAMES = 3000,        // giving up reaches the title, and the title a game, within this
     BUSY_EXTRA_FRAMES = 8000,   // a scene or fight running when play ends goes on this long at most
     ENDING_FRAMES = 16000,      // the ending's pictures reach the choice within this
+    HELD_FRAMES = 20000,        // the world held this long (by anything) is held for ever
+    EPISODE_FRAMES = 40000,     // no episode runs this long
     TOP_GAME = 3,
     TOP_TITLE_ENTER = 0,
     TOP_TITLE = 1,
@@ -107,6 +109,8 @@ struct Counts {
     int arrivals = 0, menus = 0, itemsUsed = 0, inns = 0, innNights = 0, shops = 0, purchases = 0, saves = 0,
         loads = 0, newGames = 0, gameOvers = 0, endings = 0, carryOvers = 0, scenesStarted = 0,
         scenesDone = 0, fights = 0, missedSpots = 0;
+    uint32_t longest = 0;  // frames of the longest episode, its kind and where it ended
+    int longestKind = 0, longestMap = 0;
     std::set<size_t> arrivalsUsed;
     std::set<int32_t> mapsEntered;
 };
@@ -149,6 +153,7 @@ struct LongSoak {
     bool sceneRunning[SCENE_COUNT] = {};
     uint64_t sceneSignature = 0;
     uint32_t sceneStill = 0;
+    uint32_t heldFrames = 0;   // frames the world has been held in a row
     bool movedByGame = false;  // a warp or a load placed her since the last check
 
     Counts n;
@@ -248,6 +253,11 @@ bool StoryHolds() {
 }
 
 void StartEpisode(Episode e) {
+    if (S.episodeFrame > S.n.longest) {
+        S.n.longest = S.episodeFrame;
+        S.n.longestKind = S.episode;
+        S.n.longestMap = MapState / 2;
+    }
     S.episode = e;
     S.episodesStarted++;
     S.sawLoadScreen = false;
@@ -617,6 +627,11 @@ void DecideKeys(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     if (frame <= FIRST_FRAME || headless_FatalShown()) return;
     if (frame == FIRST_FRAME + 1) NextEpisode();
     S.episodeFrame++;
+    if (S.episodeFrame == EPISODE_FRAMES) {
+        Fault("episode does not end",
+              std::string(kEpisodeNames[S.episode]) + " phase " + std::to_string(S.phase));
+        NextEpisode();
+    }
     switch (S.episode) {
         case EP_PLAY:
             PlayKeys(keys);
@@ -688,6 +703,10 @@ void OnFrame(uint32_t frame, void*) {
     }
     if (!InGameWorld()) return;
     S.probe.sinceWarp++;
+    S.heldFrames = EventActive ? S.heldFrames + 1 : 0;
+    if (S.heldFrames == HELD_FRAMES)
+        Fault("world held", "menu " + std::to_string(MenuOpen) + " shop " + std::to_string(ShopActive) +
+                                " life " + std::to_string(Hero.life));
     const bool moved = S.movedByGame || S.prevEvent || EventActive;
     S.movedByGame = false;
     S.prevEvent = EventActive;
@@ -751,11 +770,12 @@ TEST(LongSoak, TheWholeGamePlaysSavesAndLoadsWithoutAFault) {
         "%d menus opened, %d items used; %d inns (%d nights), "
         "%d "
         "shops (%d purchases); %d scenes started, %d scene flags set by play, %d fights; %d spots "
-        "missed; %zu faults\n",
+        "missed; longest episode %u frames (%s, ending on map %d); %zu faults\n",
         S.seed, static_cast<unsigned long long>(n.frames), seconds, double(n.frames) / seconds, n.arrivals,
         n.arrivalsUsed.size(), S.arrivals.size(), n.mapsEntered.size(), MapCount(), n.saves, n.loads,
         n.newGames, n.gameOvers, n.endings, n.carryOvers, n.menus, n.itemsUsed, n.inns, n.innNights, n.shops,
-        n.purchases, n.scenesStarted, n.scenesDone, n.fights, n.missedSpots, S.faults.size());
+        n.purchases, n.scenesStarted, n.scenesDone, n.fights, n.missedSpots, n.longest,
+        kEpisodeNames[n.longestKind], n.longestMap, S.faults.size());
     EXPECT_EQ(headless_FrameCount(), S.lastFrame);
     EXPECT_TRUE(S.faults.empty()) << S.faults.size() << " faults:\n" << all;
     // The soak did what it is for, not only walk.

@@ -127,14 +127,23 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
     const auto started = Clock::now();
 
     // Each variant run once to its end: the record it writes into every slot, the mark,
-    // and how long a whole run takes (kills fall anywhere in that time).
+    // when its first save appears and how long the whole run takes. The kills fall from a
+    // little before the first save to the end, so that most of them cut into the saving.
     std::vector<std::map<std::string, std::string>> written(kVariants);
-    double runSeconds = 0;
+    double runSeconds = 0, firstSave = 1e9;
     for (int v = 0; v < kVariants; ++v) {
         const std::string dir = KillGameDir();
         const auto t0 = Clock::now();
         int status = 0;
-        waitpid(StartRunner(dir, v), &status, 0);
+        const pid_t pid = StartRunner(dir, v);
+        bool saw = false;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (!saw && access((dir + "/Save/Save1.dat").c_str(), F_OK) == 0) {
+                saw = true;
+                firstSave = std::min(firstSave, std::chrono::duration<double>(Clock::now() - t0).count());
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
         runSeconds = std::max(runSeconds, std::chrono::duration<double>(Clock::now() - t0).count());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "variant " << v;
         written[v] = SaveFolder(dir);
@@ -152,7 +161,9 @@ TEST(SaveKill, EverySlotAndTheMarkAreTheOldOrTheNewRecordAfterAKill) {
     for (int k = 0; k < kills; ++k) {
         variant = (variant + 1 + int(rng() % (kVariants - 1))) % kVariants;
         const std::map<std::string, std::string> before = SaveFolder(dir);
-        const auto wait = std::chrono::microseconds(rng() % uint32_t(runSeconds * 1e6));
+        const double from = std::min(0.8 * firstSave, 0.5 * runSeconds);
+        const auto wait =
+            std::chrono::microseconds(uint32_t(from * 1e6) + rng() % uint32_t((runSeconds - from) * 1e6));
         const pid_t pid = StartRunner(dir, variant);
         std::this_thread::sleep_for(wait);
         kill(pid, SIGKILL);

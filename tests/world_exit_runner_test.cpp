@@ -2,6 +2,7 @@
 // under way, and Up takes a door only while she is in control. Map 123's arrival from map
 // 126 lies on its door back there, and map 76's scene begins as she arrives at its right
 // end; both used to carry her into the next map with the world held there for ever.
+// Giving up inside a shop, which used to hold the shop and her collapse for ever, is here too.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,16 @@ TEST(ExitRunner, UpInControlTakesTheDoor) {
     const std::string json =
         WarpAndSnap("515 -\n1 X\n10 -\n5 UP\n20 -\n", "520:123:-3100", "0,59,63,66,69", 560);
     runnertest::ExpectFields(json, {"\"mapState\": 253,", "\"scrollX\": -64", "\"eventActive\": 0"});
+}
+
+TEST(ExitRunner, GivingUpInAShopEndsInAGameOverOnceTheShopIsClosed) {
+    // Up at map 14's shop door, F1, then C closes the shop: she collapses and the title comes back.
+    const std::string open =
+        WarpAndSnap("515 -\n1 X\n10 -\n1 UP\n10 -\n1 F1\n20 -\n", "520:14:-1956", "0", 560);
+    runnertest::ExpectFields(open, {"\"shopActive\": 1", "\"life\": 2"});
+    const std::string after =
+        WarpAndSnap("515 -\n1 X\n10 -\n1 UP\n10 -\n1 F1\n20 -\n1 C\n900 -\n", "520:14:-1956", "0", 1400);
+    runnertest::ExpectFields(after, {"\"topMode\": 1", "\"shopActive\": 0"});
 }
 
 }  // namespace
