@@ -1,13 +1,14 @@
 // The long soak of the whole game: the game runs in-process on the null device and a
 // seeded director plays it episode after episode. It enters every map from every arrival
-// with the story at a random point (a run of scenes done, a few flags flipped, random
+// with the story at a random point (a run of scenes done, a few other flags flipped, random
 // cards, items, money, level and game level) and plays there like the world soak's random
 // player, pressing X through every scene and talk that starts; it opens the in-game menu
 // and turns its pages and uses items; it walks into inns and shops and buys or stays; it
 // saves at save points into random slots, and gives up to reach the title and continue a
-// saved slot. Every frame gets the world soak's checks, plus: no fatal box, no scene that
-// stops moving while X is pressed, every menu, inn, shop and save screen closes, a save
-// writes the record the game holds and a load brings it back.
+// saved slot; game overs and the ending lead on through the title. Every frame gets the
+// world soak's checks, plus: no fatal box, no scene that stops moving while X is pressed,
+// no world held for ever, every menu, inn, shop and save screen closes, a save writes the
+// record the game holds and a load brings it back.
 // MIRAVEL_LONG_SOAK_FRAMES sets the length (scripts/soak.sh runs 10^6), MIRAVEL_LONG_SOAK_SEED
 // the seed.
 #include <sys/stat.h>
