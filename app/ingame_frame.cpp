@@ -48,7 +48,10 @@ static void RunSaveScreens() {
 }
 
 static bool SaveScreenHasFrame() {
-    if (UpIsDown() && MenuOpen == 0 && EventActive == 0 && TouchesSavePoint(&Hero.hitRect)) {
+    // Only a running map has a save point to touch: on a map's entry frame the grids are
+    // still the last map's, and a record saved then would name no map the load accepts.
+    const bool mapRuns = MapState >= 0 && MapState < 2 * MAP_NUMBER_LIMIT && MapState % 2 == 1;
+    if (UpIsDown() && MenuOpen == 0 && EventActive == 0 && mapRuns && TouchesSavePoint(&Hero.hitRect)) {
         if (SaveMenuOpen) return true;
         if (Hero.state == 0) {
             SaveMenuOpen = 1;
@@ -169,7 +172,10 @@ void RunInGameFrame() {
         Hero.life = 2;
         return;
     }
-    if (Hero.life == 2) return;
+    // While she collapses the frame ends here, except that an open inn or shop still runs:
+    // it holds the world, so her collapse goes on only once it is closed (giving up inside
+    // a shop used to hold both for ever).
+    if (Hero.life == 2 && !ShopActive) return;
     if (RunMenuStep()) return;
     if (RunShopStep()) return;
     KeyHeld = (KeyDown(VK_Z) || KeyDown(VK_X) || KeyDown(VK_C) || KeyDown(VK_SPACE) ||

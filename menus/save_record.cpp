@@ -116,6 +116,9 @@ void ApplySaveRecord(const int32_t values[SAVE_VALUES]) {
     TransitionWait = values[SAVE_TRANSITION_WAIT];
     Hero.hintOption = values[SAVE_HINT_OPTION];
     RecomputeHeroStats();
+    // Her hit points never stand above the maximum her level and cards give: the carry-over
+    // record keeps the finished run's maximum, which the cards it does not carry may not reach.
+    if (Hero.hp > Hero.maxHp) Hero.hp = Hero.maxHp;
     if (StoryFlags[0] == 0) {
         PlaceHero(HERO_GROUND_Y);
         MapState = 0;

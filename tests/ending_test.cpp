@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstring>
 #include <fstream>
@@ -260,7 +261,8 @@ TEST_F(Ending, TheCarryOverRecordHoldsTheChosenPartsAndTheNextGameStartsFromIt) 
         EXPECT_EQ(MapState, 0);
         EXPECT_EQ(Hero.y, 288.0f);
         EXPECT_EQ(Hero.level, c.recordLevel);
-        EXPECT_EQ(Hero.hp, c.recordHp);
+        // Without the cards that raised it, the run's maximum is cut to the new one.
+        EXPECT_EQ(Hero.hp, std::min(c.recordHp, c.loadedMaxHp));
         EXPECT_EQ(Hero.maxHp, c.loadedMaxHp);
         EXPECT_EQ(Hero.money, c.recordMoney);
         EXPECT_EQ(g_GameLevel, c.nextLevel);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,22 @@ TEST(AtomicWrite, CreatesTheFolderReplacesAndLeavesNoTemporaryFile) {
     struct stat st;
     ASSERT_EQ(stat((dir + "/Save/Save1.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+    sys_Shutdown();
+}
+
+TEST(AtomicWrite, TheStartRemovesTemporariesAWriteCutOffLeftBehind) {
+    std::string dir = testpics::TempDir();
+    MakeDir(dir + "/Save");
+    const std::vector<uint8_t> kept = {5, 5, 5};
+    for (const char* name :
+         {"Save1.dat", "Save1.dat.tmpAb12Cd", "LoadData.dat.tmpZZZZZZ", "notes.tmp", "a.tmpLONGER1"})
+        std::ofstream(dir + "/Save/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(kept.data()), 3);
+    ASSERT_TRUE(sys_Init(dir.c_str()));
+    std::vector<std::string> left = Listing(dir + "/Save");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, std::vector<std::string>({"Save1.dat", "a.tmpLONGER1", "notes.tmp"}));
+    EXPECT_EQ(testpics::ReadFile(dir + "/Save/Save1.dat"), kept);
     sys_Shutdown();
 }
 

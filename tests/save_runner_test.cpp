@@ -49,6 +49,21 @@ TEST(SaveRunner, ASaveAtTheVillageSavePointIsContinuedByTheNextStart) {
         next, {"\"topMode\": 3", "\"mapState\": 1,", "\"scrollX\": -880", "\"saveMenuOpen\": 0"});
 }
 
+TEST(SaveRunner, UpHeldThroughAnArrivalOnASavePointSavesARecordTheLoadAccepts) {
+    // Up is held as she arrives on the save point (as through a door): the save screen
+    // waits for the map to run, so the record names the map and continues there.
+    const std::string dir = RunnerGameDir();
+    const std::string json =
+        RunAndSnap(dir, "515 -\n1 X\n3 -\n10 UP\n2 -\n1 X\n5 -\n", 545, "--warp 520:0:-880 --flags 0");
+    runnertest::ExpectFields(json, {"\"saveMenuOpen\": 1", "\"mapState\": 1,"});
+    const std::vector<int32_t> slot = saveslot::ReadSlot(dir, 0);
+    ASSERT_EQ(slot.size(), 500u);
+    EXPECT_EQ(slot[saveslot::MAP_STATE], 1);
+    const std::string next = RunAndSnap(dir, saveslot::ContinueScript(0), 660);
+    runnertest::ExpectFields(
+        next, {"\"topMode\": 3", "\"mapState\": 1,", "\"scrollX\": -880", "\"saveMenuOpen\": 0"});
+}
+
 TEST(SaveRunner, ARecordWrittenByATestStartsTheGameWhereItSays) {
     const std::string dir = RunnerGameDir();
     ASSERT_TRUE(saveslot::WriteSlot(dir, 2, saveslot::PlainRecord(8),

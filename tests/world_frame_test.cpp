@@ -244,7 +244,8 @@ TEST_F(InGame, VerticalAndFlaggedExits) {
 }
 
 TEST_F(InGame, MapZeroLeftEdgeNeedsItsFlag) {
-    RunInGameFrame();
+    // After the opening: while its scene holds the world no exit is taken at all.
+    EnterMapZeroAfterTheOpening();
     ScrollX = -32;
     RunInGameFrame();
     EXPECT_EQ(MapState, 1);

@@ -34,3 +34,14 @@ bool FightSceneHolds(int32_t map) {
     }
     return false;
 }
+
+bool SceneUnderWay(int32_t map) {
+    const MapInfo* m = FindMap(map);
+    if (!m || !EventActive) return false;
+    for (int i = 0; i < m->sceneCount; ++i) {
+        const int32_t k = m->scenes[i];
+        if (k == SCENE_SWITCH || StoryFlags[k]) continue;
+        if (EventSteps[k] > 0 || SceneTriggerHolds(k)) return true;
+    }
+    return false;
+}

@@ -10,3 +10,6 @@ bool RunMapScenes(int32_t map);
 // A boss fight of one of the map's scenes is on, or its scene still holds the screen after
 // it: no exit may take her away from the map meanwhile.
 bool FightSceneHolds(int32_t map);
+// True while the world is held and a scene of the map is under way (its trigger holds or
+// it has begun, and its flag is clear).
+bool SceneUnderWay(int32_t map);

@@ -62,8 +62,10 @@ bool ExitHeightHolds(const MapExit& e, float y) {
 static bool ExitHolds(const MapExit& e) {
     if (!(ScrollX >= e.scrollMin && ScrollX <= e.scrollMax)) return false;
     if (e.door) {
+        // Up opens a door only for a heroine in control: not while a scene or a talk holds
+        // the world, which would leave that scene behind in this map, holding it for ever.
         const bool up = KeyDown(VK_UP) || (PadFlags & PAD_UP) != 0;
-        if (!up || Hero.state != 0) return false;
+        if (!up || Hero.state != 0 || EventActive != 0) return false;
     }
     if (!ExitHeightHolds(e, Hero.y)) return false;
     return StoryCondsHold(e.cond, CONDS_MAX);
@@ -128,5 +130,9 @@ void RunMap(const MapInfo* map) {
     // A boss fight is fought out where it began: stepping back over an edge or past a
     // warp, during it or while its scene ends, must not leave the scene waiting elsewhere.
     if (FightSceneHolds(n)) return;
+    // Nor does an exit take her while any other scene of the map holds the world: one
+    // reached in the frame the scene began would leave it waiting in this map, holding the
+    // next one for ever.
+    if (SceneUnderWay(n)) return;
     RunMapExits(map->exits, map->exitCount);
 }

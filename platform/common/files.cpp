@@ -85,9 +85,27 @@ std::string ExecutableDir() {
     return buf;
 }
 
+// A write cut off before its rename (the game killed, the power gone) leaves its temporary
+// "NAME.tmpXXXXXX" beside the still whole NAME; such leftovers are removed at start so that
+// they do not pile up in the save folder.
+void RemoveLeftTemporaries(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        const size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at == 0 || name.size() != at + 4 + 6) continue;
+        const std::string path = dir + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+    }
+    closedir(d);
+}
+
 void FoldersInit(const char* gameDir) {
     g_Folders = ResolveGameFolders(ExecutableDir().c_str(), gameDir, getenv("XDG_DATA_HOME"), getenv("HOME"));
     if (!g_SaveOverride.empty()) g_Folders.save = g_SaveOverride;
+    RemoveLeftTemporaries(g_Folders.save);
 }
 
 void FoldersSetSave(const std::string& saveFolder) {
