@@ -9,9 +9,13 @@
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
+#include "core/run_state.h"
+#include "enemies/boss_machine.h"
 #include "enemies/boss_records.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
+#include "menus/gallery_rows.h"
 #include "player/hero.h"
 
 namespace bosssteer {
@@ -22,11 +26,14 @@ namespace bosssteer {
 struct BossTell {
     int tell, opening, pauseTell;
     int reserve = 60;  // stamina she keeps for guarding: a chain starts only above it
+    // The last frame of a separate wind-up (state 1) on which her blow still lands before
+    // the attack's picture is out, for a slow slash below the fight's level; 0: not known.
+    int strikeBy = 0;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
-    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
+    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
     {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
@@ -116,6 +123,34 @@ inline void Step(int dir, std::vector<uint8_t>* keys) {
     if (!drop || !facing) keys->push_back(dir > 0 ? VK_RIGHT : VK_LEFT);
 }
 
+// How far beyond her side her first slash reaches.
+constexpr float kSlashReach = 100;
+
+// Frames from Z to the first strike of her first slash at level L: its wind-up runs
+// faster from level 11 on (a player feels it), so a low level must start it earlier.
+inline int SlashWindUp(int32_t L) {
+    int frames = 0;
+    for (int t = 0; t < 32; ++frames) {
+        if (t < 20) {
+            const int extra = (L > 10) + (L > 15) + (L > 20) + (L > 25) + (L > 30);
+            t += L > 80 ? extra + 2 : extra + 1;
+        } else if (t < 30) {
+            t += 1 + (L > 40) + (L > 100);
+        } else {
+            t += 1 + (L > 60) + (L > 120);
+        }
+    }
+    return frames;
+}
+
+// The boss of `row` guards when she jumps during its wind-up, given the time since its last guard.
+inline bool JumpBreaksWindUp(int row, const Actor* w) {
+    if (Partner(row) || row >= BOSS_UNITS) return false;
+    const BossRules& r = kBossRules[row];
+    if (r.guardRule != GUARD_PLAIN || r.guardFromWindUp == NO_GUARD) return false;
+    return w->phase > BossTime(row, EnemyBodyOfGameLevel(), r.guardFromWindUp);
+}
+
 // The player's keys for the next frame of the fight of `row`: guard a live attack while
 // stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
@@ -165,6 +200,28 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     if (gap < -2 && !Hero.effectOn[0] && !pinned) {
         Step(bossRight ? -1 : 1, keys);
         return;
+    }
+    // The first frames of a separate wind-up are the time to strike: her slash, slower at a
+    // lower level than the fight's own, must start early enough to land before the attack
+    // does. A blow that lands breaks the attack off, so no stamina is kept for a guard.
+    const bool slow =
+        tell.strikeBy > 0 && SlashWindUp(Hero.level) > SlashWindUp(kGalleryRows[row].fightLevel);
+    const bool pauseOpen =
+        slow && w->state == 1 && w->hitTimer == 0 && w->moveTimer + SlashWindUp(Hero.level) <= tell.strikeBy;
+    if (pauseOpen && Hero.state == HERO_CONTROL && facing && gap < kSlashReach && Hero.stamina > 10) {
+        if (KeyHeld == 0) keys->push_back(VK_Z);  // a fresh press starts the slash
+        return;
+    }
+    // Below the fight's own level she is short of breath to guard every attack through:
+    // too late in a wind-up to strike first, she hops, and a boss that guards against a
+    // jump drops its wind-up; she strikes first when it winds up again. In the air she
+    // waits: a guarding boss takes no blow.
+    if (slow && JumpBreaksWindUp(row, w)) {
+        if (b->state == BOSS_GUARD && !Hero.fall.onGround) return;
+        if (w->state == 1 && !pauseOpen && Hero.state == HERO_CONTROL && Hero.fall.onGround && gap < 128) {
+            if (KeyHeld == 0) keys->push_back(VK_C);
+            return;
+        }
     }
     if (gap > 48 || !facing) {
         Step(bossRight ? 1 : -1, keys);
