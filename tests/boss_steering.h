@@ -26,14 +26,18 @@ namespace bosssteer {
 struct BossTell {
     int tell, opening, pauseTell;
     int reserve = 60;  // stamina she keeps for guarding: a chain starts only above it
-    // The last frame of a separate wind-up (state 1) on which her blow still lands before
-    // the attack's picture is out, for a slow slash below the fight's level; 0: not known.
+    // The last frame of the boss's clock before an attack (its move timer in states 0 and 1)
+    // on which her blow still lands before the attack's picture is out, for a slow slash
+    // below the fight's level; 0: not known.
     int strikeBy = 0;
+    // Its special (state 5) is cast at a mark on the ground: the caster stands open to a
+    // blow meanwhile, and only the mark's place is hit.
+    bool castAtMark = false;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
-    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
+    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3},  {0, 46, 8},
     {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
@@ -44,11 +48,16 @@ inline const Actor* Partner(int row) {
     return row == 16 ? BossRecord(15) : nullptr;
 }
 
+// Picture k of `b` is row 4's mark on the ground: it hurts nobody, the pillar rises from it later.
+inline bool HarmlessMark(const Actor* b, int k) {
+    return k == 1 && b == BossOf(4);
+}
+
 // A live picture of the boss is out: its effects, a burning drop of row 8's fire rain, a
 // bomb of rows 18 and 20, a shot of row 17's fins.
 inline bool AttackLive(const Actor* b) {
     for (int k = 0; k < 4; ++k)
-        if (b->effectOn[k]) return true;
+        if (b->effectOn[k] && !HarmlessMark(b, k)) return true;
     if (b == &BossRow8.a) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && d.burst) return true;
@@ -67,7 +76,7 @@ inline bool AttackNear(const Actor* b, float margin) {
     near.right += margin;
     near.top -= margin;
     for (int k = 0; k < 4; ++k)
-        if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
+        if (b->effectOn[k] && !HarmlessMark(b, k) && QuadOverlapsRect(&b->effect[k], near)) return true;
     if (b == &BossRow8.a) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && QuadOverlapsRect(&d.quad, near)) return true;
@@ -168,7 +177,18 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const Actor* w = Partner(row) ? Partner(row) : b;
     const bool attacking = (w->state == 2 || w->state == 5) && w->hitTimer == 0;
     const int32_t t = w->effectTimer[0];
-    const bool windingUp = attacking && t >= tell.tell && (b->state == 5 || t < tell.opening);
+    const bool casting = tell.castAtMark && w->state == 5;
+    const bool windingUp = attacking && !casting && t >= tell.tell && (b->state == 5 || t < tell.opening);
+    // Standing on the mark of a cast, she walks off it towards the caster.
+    if (casting && Hero.state == HERO_CONTROL && b->effectOn[1]) {
+        HitRect near = Hero.hitRect;
+        near.left -= 16;
+        near.right += 16;
+        if (QuadOverlapsRect(&b->effect[1], near)) {
+            Step(bossRight ? 1 : -1, keys);
+            return;
+        }
+    }
     // A live attack close by is guarded while stamina lasts, else stepped away from.
     if (BossAttacking(row) && AttackNearHer(row)) {
         // A long reach from far off is walked out of; close by it is guarded.
@@ -227,6 +247,11 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         Step(bossRight ? 1 : -1, keys);
         return;
     }
+    // A slow slash started late on the boss's clock would land after its attack is out:
+    // she waits for the attack and its recovery.
+    if (slow && Hero.state == HERO_CONTROL && w->state <= 1 &&
+        w->moveTimer + SlashWindUp(Hero.level) > tell.strikeBy)
+        return;
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
     // Below the level whose stamina reaches the reserve, a full stamina bar will do.
