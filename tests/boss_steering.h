@@ -165,7 +165,12 @@ inline bool JumpBreaksWindUp(int row, const Actor* w) {
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
     const Actor* b = BossOf(row);
     if (!b || row < 0 || row >= BOSS_ROWS) return;
-    const BossTell& tell = kBossTells[row];
+    // The tells are Normal frames: Easy and ExcitedHard stretch or shorten the boss's timing.
+    const int32_t body = EnemyBodyOfGameLevel();
+    const int32_t unit = Partner(row) ? 15 : row;
+    BossTell tell = kBossTells[row];
+    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy})
+        if (*f < 999) *f = BossTime(unit, body, *f);
     const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
     const float bossMid = (b->hitRect.left + b->hitRect.right) * 0.5f;
     const bool bossRight = bossMid > heroMid;
