@@ -9,9 +9,13 @@
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
+#include "core/run_state.h"
+#include "enemies/boss_machine.h"
 #include "enemies/boss_records.h"
 #include "enemies/bosses.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
+#include "menus/gallery_rows.h"
 #include "player/hero.h"
 
 namespace bosssteer {
@@ -22,11 +26,18 @@ namespace bosssteer {
 struct BossTell {
     int tell, opening, pauseTell;
     int reserve = 60;  // stamina she keeps for guarding: a chain starts only above it
+    // The last frame of the boss's clock before an attack (its move timer in states 0 and 1)
+    // on which her blow still lands before the attack's picture is out, for a slow slash
+    // below the fight's level; 0: not known.
+    int strikeBy = 0;
+    // Its special (state 5) is cast at a mark on the ground: the caster stands open to a
+    // blow meanwhile, and only the mark's place is hit.
+    bool castAtMark = false;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
-    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12}, {0, 26, 8},  {0, 36, 3},  {0, 46, 8},
+    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3},  {0, 46, 8},
     {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
@@ -37,11 +48,16 @@ inline const Actor* Partner(int row) {
     return row == 16 ? BossRecord(15) : nullptr;
 }
 
+// Picture k of `b` is row 4's mark on the ground: it hurts nobody, the pillar rises from it later.
+inline bool HarmlessMark(const Actor* b, int k) {
+    return k == 1 && b == BossOf(4);
+}
+
 // A live picture of the boss is out: its effects, a burning drop of row 8's fire rain, a
 // bomb of rows 18 and 20, a shot of row 17's fins.
 inline bool AttackLive(const Actor* b) {
     for (int k = 0; k < 4; ++k)
-        if (b->effectOn[k]) return true;
+        if (b->effectOn[k] && !HarmlessMark(b, k)) return true;
     if (b == &BossRow8.a) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && d.burst) return true;
@@ -60,7 +76,7 @@ inline bool AttackNear(const Actor* b, float margin) {
     near.right += margin;
     near.top -= margin;
     for (int k = 0; k < 4; ++k)
-        if (b->effectOn[k] && QuadOverlapsRect(&b->effect[k], near)) return true;
+        if (b->effectOn[k] && !HarmlessMark(b, k) && QuadOverlapsRect(&b->effect[k], near)) return true;
     if (b == &BossRow8.a) {
         for (const SparkPart& d : BossRow8.sparks)
             if (d.on && QuadOverlapsRect(&d.quad, near)) return true;
@@ -116,12 +132,45 @@ inline void Step(int dir, std::vector<uint8_t>* keys) {
     if (!drop || !facing) keys->push_back(dir > 0 ? VK_RIGHT : VK_LEFT);
 }
 
+// How far beyond her side her first slash reaches.
+constexpr float kSlashReach = 100;
+
+// Frames from Z to the first strike of her first slash at level L: its wind-up runs
+// faster from level 11 on (a player feels it), so a low level must start it earlier.
+inline int SlashWindUp(int32_t L) {
+    int frames = 0;
+    for (int t = 0; t < 32; ++frames) {
+        if (t < 20) {
+            const int extra = (L > 10) + (L > 15) + (L > 20) + (L > 25) + (L > 30);
+            t += L > 80 ? extra + 2 : extra + 1;
+        } else if (t < 30) {
+            t += 1 + (L > 40) + (L > 100);
+        } else {
+            t += 1 + (L > 60) + (L > 120);
+        }
+    }
+    return frames;
+}
+
+// The boss of `row` guards when she jumps during its wind-up, given the time since its last guard.
+inline bool JumpBreaksWindUp(int row, const Actor* w) {
+    if (Partner(row) || row >= BOSS_UNITS) return false;
+    const BossRules& r = kBossRules[row];
+    if (r.guardRule != GUARD_PLAIN || r.guardFromWindUp == NO_GUARD) return false;
+    return w->phase > BossTime(row, EnemyBodyOfGameLevel(), r.guardFromWindUp);
+}
+
 // The player's keys for the next frame of the fight of `row`: guard a live attack while
 // stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
     const Actor* b = BossOf(row);
     if (!b || row < 0 || row >= BOSS_ROWS) return;
-    const BossTell& tell = kBossTells[row];
+    // The tells are Normal frames: Easy and ExcitedHard stretch or shorten the boss's timing.
+    const int32_t body = EnemyBodyOfGameLevel();
+    const int32_t unit = Partner(row) ? 15 : row;
+    BossTell tell = kBossTells[row];
+    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy})
+        if (*f < 999) *f = BossTime(unit, body, *f);
     const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
     const float bossMid = (b->hitRect.left + b->hitRect.right) * 0.5f;
     const bool bossRight = bossMid > heroMid;
@@ -133,7 +182,18 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const Actor* w = Partner(row) ? Partner(row) : b;
     const bool attacking = (w->state == 2 || w->state == 5) && w->hitTimer == 0;
     const int32_t t = w->effectTimer[0];
-    const bool windingUp = attacking && t >= tell.tell && (b->state == 5 || t < tell.opening);
+    const bool casting = tell.castAtMark && w->state == 5;
+    const bool windingUp = attacking && !casting && t >= tell.tell && (b->state == 5 || t < tell.opening);
+    // Standing on the mark of a cast, she walks off it towards the caster.
+    if (casting && Hero.state == HERO_CONTROL && b->effectOn[1]) {
+        HitRect near = Hero.hitRect;
+        near.left -= 16;
+        near.right += 16;
+        if (QuadOverlapsRect(&b->effect[1], near)) {
+            Step(bossRight ? 1 : -1, keys);
+            return;
+        }
+    }
     // A live attack close by is guarded while stamina lasts, else stepped away from.
     if (BossAttacking(row) && AttackNearHer(row)) {
         // A long reach from far off is walked out of; close by it is guarded.
@@ -166,10 +226,37 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         Step(bossRight ? -1 : 1, keys);
         return;
     }
+    // The first frames of a separate wind-up are the time to strike: her slash, slower at a
+    // lower level than the fight's own, must start early enough to land before the attack
+    // does. A blow that lands breaks the attack off, so no stamina is kept for a guard.
+    const bool slow =
+        tell.strikeBy > 0 && SlashWindUp(Hero.level) > SlashWindUp(kGalleryRows[row].fightLevel);
+    const bool pauseOpen =
+        slow && w->state == 1 && w->hitTimer == 0 && w->moveTimer + SlashWindUp(Hero.level) <= tell.strikeBy;
+    if (pauseOpen && Hero.state == HERO_CONTROL && facing && gap < kSlashReach && Hero.stamina > 10) {
+        if (KeyHeld == 0) keys->push_back(VK_Z);  // a fresh press starts the slash
+        return;
+    }
+    // Below the fight's own level she is short of breath to guard every attack through:
+    // too late in a wind-up to strike first, she hops, and a boss that guards against a
+    // jump drops its wind-up; she strikes first when it winds up again. In the air she
+    // waits: a guarding boss takes no blow.
+    if (slow && JumpBreaksWindUp(row, w)) {
+        if (b->state == BOSS_GUARD && !Hero.fall.onGround) return;
+        if (w->state == 1 && !pauseOpen && Hero.state == HERO_CONTROL && Hero.fall.onGround && gap < 128) {
+            if (KeyHeld == 0) keys->push_back(VK_C);
+            return;
+        }
+    }
     if (gap > 48 || !facing) {
         Step(bossRight ? 1 : -1, keys);
         return;
     }
+    // A slow slash started late on the boss's clock would land after its attack is out:
+    // she waits for the attack and its recovery.
+    if (slow && Hero.state == HERO_CONTROL && w->state <= 1 &&
+        w->moveTimer + SlashWindUp(Hero.level) > tell.strikeBy)
+        return;
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
     // Below the level whose stamina reaches the reserve, a full stamina bar will do.

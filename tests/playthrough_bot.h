@@ -478,7 +478,10 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         return;
     }
     const Leg& leg = p.legs[p.leg];
-    if (SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys)) return;
+    // Up a stair she keeps jumping: a fight on its steps would drop her to the floor below.
+    const bool climbing =
+        leg.kind == CLIMB && MapState / 2 == leg.map && ScrollX >= leg.lo && ScrollX <= leg.hi;
+    if (!climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys)) return;
     if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
     if (b.errand.kind != NO_ERRAND) {
         SteerErrand(b, keys);
