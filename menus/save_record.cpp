@@ -107,7 +107,9 @@ void ApplySaveRecord(const int32_t values[SAVE_VALUES]) {
     ScrollX = static_cast<float>(values[SAVE_SCROLL_X]);
     for (int i = 0; i < ITEM_KINDS; ++i) ItemCounts[i] = values[SAVE_ITEMS + i];
     for (int i = 0; i < SAVE_STORY_FLAG_COUNT; ++i) StoryFlags[i] = values[SAVE_STORY_FLAGS + i];
-    MapState = values[SAVE_MAP_STATE] - 1;
+    // A record without story flag 0 starts at the first map (below); its map state is never
+    // checked, so it is not read at all (it may hold any number, even the lowest).
+    MapState = StoryFlags[0] != 0 ? values[SAVE_MAP_STATE] - 1 : 0;
     for (int i = 0; i < 5; ++i) Hero.spareValues[i] = values[SAVE_SPARE_VALUES + i];
     Hero.costume = values[SAVE_COSTUME];
     g_GameLevel = values[SAVE_GAME_LEVEL];
