@@ -24,6 +24,7 @@
 #include "platform/video.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
+#include "world_game_start.h"
 
 namespace {
 
@@ -59,19 +60,7 @@ HeadlessStep Hold(uint32_t frames, std::vector<uint8_t> keys = {}) {
 
 // A cold start played to the shots, drawn one way or the other.
 Shots Play(bool sdlDrawsEveryQuad) {
-    g_Frame = 4;
-    SplashCounter = 0;
-    TitleLatch = 1;
-    g_TitleAngle = 0;
-    g_TitleDir = 2;
-    g_GameLevel = LEVEL_NORMAL;
-    g_TitleTex = nullptr;
-    g_GameAssetsLoaded = 0;
-    GameOverCounter = 0;
-    MapState = 0;
-    ScrollX = 0;
-    SaveMenuOpen = 0;
-    ClearFatalBox();
+    PrepareColdStart();
     Shots shots;
     HeadlessConfig c;
     c.sdlDrawsEveryQuad = sdlDrawsEveryQuad;

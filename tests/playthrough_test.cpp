@@ -44,18 +44,7 @@ std::vector<Leg> WholeStory() {
 
 // The values a fresh process starts with, so that GameMain begins at the splash.
 void ColdStart() {
-    g_Frame = 4;
-    SplashCounter = 0;
-    TitleLatch = 1;
-    g_TitleAngle = 0;
-    g_TitleDir = 2;
-    g_GameLevel = LEVEL_NORMAL;
-    g_TitleTex = nullptr;
-    g_GameAssetsLoaded = 0;
-    GameOverCounter = 0;
-    MapState = 0;
-    ScrollX = 0;
-    SaveMenuOpen = 0;
+    PrepareColdStart();
     SaveMenuStep = 0;
     MenuOpen = 0;
     ShopActive = 0;
@@ -64,7 +53,6 @@ void ColdStart() {
     CarryOver = CarryOverRecord{};
     EndingLatch = 1;
     CarryOverLatch = 1;
-    ClearFatalBox();
     // The boss records as a fresh process has them (an earlier run may stop mid-fight).
     for (Actor& a : BossPlain) a = Actor{};
     BossRow8 = SparkBoss{};

@@ -1,5 +1,5 @@
-// Whole-game tests that skip the splash and the title: a game folder of their own and the
-// values with which the next frame starts a new game straight away.
+// Whole-game tests: a game folder of their own, and the values with which GameMain begins at
+// the splash as a fresh process does, or starts a new game straight away.
 #pragma once
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,5 +34,22 @@ inline void PrepareNewGameStart() {
     ScrollX = 0;
     SaveMenuOpen = 0;
     MenuOpen = 0;
+    ClearFatalBox();
+}
+
+// The values a fresh process begins with: GameMain starts at the splash.
+inline void PrepareColdStart() {
+    g_Frame = 4;
+    SplashCounter = 0;
+    TitleLatch = 1;
+    g_TitleAngle = 0;
+    g_TitleDir = 2;
+    g_GameLevel = LEVEL_NORMAL;
+    g_TitleTex = nullptr;
+    g_GameAssetsLoaded = 0;
+    GameOverCounter = 0;
+    MapState = 0;
+    ScrollX = 0;
+    SaveMenuOpen = 0;
     ClearFatalBox();
 }

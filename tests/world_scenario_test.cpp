@@ -11,6 +11,7 @@
 #include "menus/splash_title.h"
 #include "player/hero.h"
 #include "render/game_textures.h"
+#include "world_game_start.h"
 #include "world_test_device.h"
 
 namespace {
@@ -65,19 +66,7 @@ TEST(Scenario, ColdStartToMapOneAndBackThenGiveUpToTheTitle) {
     ASSERT_EQ(access(data.c_str(), R_OK), 0) << "the build draws the pictures first";
 
     // A cold start: the values a fresh process begins with.
-    g_Frame = 4;
-    SplashCounter = 0;
-    TitleLatch = 1;
-    g_TitleAngle = 0;
-    g_TitleDir = 2;
-    g_GameLevel = LEVEL_NORMAL;
-    g_TitleTex = nullptr;
-    g_GameAssetsLoaded = 0;
-    GameOverCounter = 0;
-    MapState = 0;
-    ScrollX = 0;
-    SaveMenuOpen = 0;
-    ClearFatalBox();
+    PrepareColdStart();
 
     HeadlessConfig c;
     c.nullDevice = true;
