@@ -21,27 +21,10 @@
 #include "player/hero.h"
 #include "render/game_textures.h"
 #include "render/texture.h"
+#include "tools/bench/frame_timer.h"
 #include "world/scenery.h"
 
 namespace {
-
-template <typename F>
-double MsPerFrame(int frames, bool present, F body) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; i++) {
-        if (present) {
-            video_Clear(0xFF000000);
-            video_BeginScene();
-        }
-        body(i);
-        if (present) {
-            video_EndScene();
-            video_Present();
-        }
-    }
-    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return took.count() / frames;
-}
 
 // Keeps the heroine alive and the boss fighting, and puts the case's parts back in play.
 struct BossCase {

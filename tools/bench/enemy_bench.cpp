@@ -15,6 +15,7 @@
 #include "player/hero.h"
 #include "render/game_textures.h"
 #include "render/texture.h"
+#include "tools/bench/frame_timer.h"
 #include "world/map_table.h"
 #include "world/scenery.h"
 
@@ -29,24 +30,6 @@ void Camera(int f) {
     if (p == 0) SpawnEnemyGroup(kMap);
     ScrollX = -64.0f - 8.0f * (p < span ? p : 2 * span - p);
     Hero.hp = 1000000;
-}
-
-template <typename F>
-double MsPerFrame(int frames, bool present, F body) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; i++) {
-        if (present) {
-            video_Clear(0xFF000000);
-            video_BeginScene();
-        }
-        body(i);
-        if (present) {
-            video_EndScene();
-            video_Present();
-        }
-    }
-    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return took.count() / frames;
 }
 
 void LoadSheet(TextureSlot* slot) {
