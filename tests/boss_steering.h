@@ -33,12 +33,15 @@ struct BossTell {
     // Its special (state 5) is cast at a mark on the ground: the caster stands open to a
     // blow meanwhile, and only the mark's place is hit.
     bool castAtMark = false;
+    // The attack timer's last frame, when the boss goes straight into its next wind-up: a
+    // slow slash started in the attack's tail lands in that wind-up, by `strikeBy`; 0: not known.
+    int attackEnd = 0;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
-    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3},  {0, 46, 8},
-    {0, 999, 8, 200}, {0, 16, 5, 150}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
+    {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3, 60, 28, false, 50},  {0, 46, 8},
+    {0, 999, 8, 200}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
@@ -169,7 +172,7 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const int32_t body = EnemyBodyOfGameLevel();
     const int32_t unit = Partner(row) ? 15 : row;
     BossTell tell = kBossTells[row];
-    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy})
+    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy, &tell.attackEnd})
         if (*f < 999) *f = BossTime(unit, body, *f);
     const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
     const float bossMid = (b->hitRect.left + b->hitRect.right) * 0.5f;
@@ -256,6 +259,10 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // she waits for the attack and its recovery.
     if (slow && Hero.state == HERO_CONTROL && w->state <= 1 &&
         w->moveTimer + SlashWindUp(Hero.level) > tell.strikeBy)
+        return;
+    // Nor one started late in the attack's tail, when the next wind-up follows at once.
+    if (slow && tell.attackEnd > 0 && Hero.state == HERO_CONTROL && attacking &&
+        SlashWindUp(Hero.level) - (tell.attackEnd - t) - 1 > tell.strikeBy)
         return;
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boss_steering.h"
+#include "enemy_steering.h"
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
@@ -142,6 +143,7 @@ inline const Actor* EnemyNear(int dir, float* gapOut, int* kindOut) {
     const Actor* best = nullptr;
     float bestGap = 1e9f;
     for (int k = 0; k < ENEMY_KINDS; ++k) {
+        if (!enemysteer::PoolShown(k)) continue;
         for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
             const Actor& a = EnemyPools[k][i];
             if (a.life != LIFE_ALIVE || a.hp <= 0) continue;
@@ -193,6 +195,16 @@ inline int32_t TrainingLevel() {
         return kFightLevel[s.bossRow] * kTrainingShare / 100;
     }
     return 0;
+}
+
+// A scene of this map has begun and not yet set its flag (a fight that completes late): a
+// save now would begin it again on loading.
+inline bool SceneUnderWay() {
+    const MapInfo* m = FindMap(MapState / 2);
+    if (!m) return false;
+    for (int i = 0; i < m->sceneCount; ++i)
+        if (!StoryFlags[m->scenes[i]] && EventSteps[m->scenes[i]] > 0) return true;
+    return false;
 }
 
 // ---- the screens ----
@@ -292,7 +304,7 @@ inline void ChooseErrand(Bot& b) {
     } else if (shop && (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000))) {
         e = Errand{SHOP, shop->scrollMin, shop->scrollMax, shop->height};
     } else if (leg.kind == CROSS && b.saveMapDone != map && Hero.hp >= Hero.maxHp * 6 / 10 &&
-               SavePointRange(&lo, &hi)) {
+               !SceneUnderWay() && SavePointRange(&lo, &hi)) {
         e = Errand{SAVE, lo, hi};  // saved only in good health: a save at the end of her strength is a trap
     }
     if (e.kind != NO_ERRAND) {
@@ -331,41 +343,15 @@ inline void SteerErrand(Bot& b, std::vector<uint8_t>* keys) {
     if (Standing() && Pressing(&b.keyHeld)) keys->push_back(VK_UP);
 }
 
-// A swordsman's strike is out or a few frames off.
-inline bool StrikeComing(int kind, const Actor* a, int32_t lead) {
-    if (a->effectOn[0]) return true;
-    if (a->state != ENEMY_ATTACK || kind < 1 || kind > ENEMY_KINDS) return false;
-    const AttackTimeline& tl = kEnemyKinds[kind].attack[EnemyBodyOfGameLevel()];
-    const int32_t t = a->effectTimer[0];
-    const int32_t last = tl.strike2End != NO_FRAME ? tl.strike2End : tl.strike1End;
-    return t >= tl.strike1 - lead && t <= last + 2;
-}
-
-// Some enemy within reach has a strike out or `lead` frames off.
-inline bool ThreatNear(int32_t lead) {
-    for (int k = 0; k < ENEMY_KINDS; ++k) {
-        for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
-            const Actor& a = EnemyPools[k][i];
-            if (a.life != LIFE_ALIVE || a.hp <= 0) continue;
-            // A thrown stone or a strike picture flying at her, from however far off.
-            if (bosssteer::AttackNear(&a, 40)) return true;
-            const float gap = a.hitRect.left > Hero.hitRect.right ? a.hitRect.left - Hero.hitRect.right
-                                                                  : Hero.hitRect.left - a.hitRect.right;
-            // Some kinds reach far with their strike: any within half a screen counts.
-            const bool level =
-                a.hitRect.bottom > Hero.hitRect.top - 64 && a.hitRect.top < Hero.hitRect.bottom + 64;
-            if (gap < 280 && level && StrikeComing(k + 1, &a, lead)) return true;
-        }
-    }
-    return false;
-}
-
-// Fights the regular enemy in her way: closes in, faces it and strikes, guarding its blow.
+// The regular enemies on her way: one alone she fights, past a crowd she runs.
 inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t>* keys) {
     if (frame < b.ignoreUntil) return false;
     // By a pit she does not stop to fight (a blow would push her in): the walk leaps it.
     for (float x = 332 - 128; x <= 332 + 128; x += 16)
         if (PitAt(x)) return false;
+    // In a crowd she runs past, outpacing them; one alone she fights.
+    static const int crowd = getenv("MIRAVEL_BOT_CROWD") ? atoi(getenv("MIRAVEL_BOT_CROWD")) : 3;
+    if (dir != 0 && enemysteer::Crowd(320) >= crowd) return enemysteer::Pass(dir, keys);
     float gap;
     int kind = 0;
     const Actor* a = EnemyNear(dir, &gap, &kind);
@@ -378,25 +364,7 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
         b.ignoreUntil = frame + 300;
         return false;
     }
-    const float mid = (a->hitRect.left + a->hitRect.right) * 0.5f;
-    const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
-    const bool right = mid > heroMid;
-    const bool facing = (Hero.facing == FACING_RIGHT) == right;
-    // Its strike is guarded while it is out near her and stamina lasts; then she strikes back.
-    if (ThreatNear(5) && Hero.stamina > 4 && (Hero.state == HERO_CONTROL || Hero.state == HERO_GUARD)) {
-        if (!facing) keys->push_back(right ? VK_RIGHT : VK_LEFT);
-        keys->push_back(VK_DOWN);
-        return true;
-    }
-    if (gap > 40 || !facing) {
-        if (Hero.state != HERO_COMBO) bosssteer::Step(right ? 1 : -1, keys);
-        return true;
-    }
-    // No new chain into a strike about to fall: she could not guard it from a sword move.
-    if (ThreatNear(30)) return true;
-    // A chain starts, and goes on, only with stamina left over for the next guard.
-    if (Hero.state == HERO_CONTROL ? Hero.stamina < 30 : Hero.stamina < 20) return true;
-    if (frame % 48 < 40) keys->push_back(VK_Z);
+    enemysteer::Fight(*a, kind, frame, keys);
     return true;
 }
 
@@ -475,13 +443,28 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
             return;
         }
         if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
+        if (getenv("MIRAVEL_BOT_BOSS") && row >= 0) {
+            const Actor* w = BossOf(row);
+            printf("%u row %d st %d mt %d t %d hit %d hp %d x %.0f | her %.0f hp %d st %d life %d stam %d keys",
+                   frame, row, int(w->state), int(w->moveTimer), int(w->effectTimer[0]), int(w->hitTimer),
+                   int(w->hp), w->hitRect.left, Hero.hitRect.left, int(Hero.hp), int(Hero.state),
+                   int(Hero.life), int(Hero.stamina));
+            for (uint8_t k : *keys) printf(" %d", int(k));
+            printf("\n");
+        }
         return;
     }
     const Leg& leg = p.legs[p.leg];
     // Up a stair she keeps jumping: a fight on its steps would drop her to the floor below.
     const bool climbing =
         leg.kind == CLIMB && MapState / 2 == leg.map && ScrollX >= leg.lo && ScrollX <= leg.hi;
-    if (!climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys)) return;
+    const bool fought = !climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys);
+    if (getenv("MIRAVEL_BOT_KEYS") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_KEYS")))) {
+        printf("%u keys climbing %d fought %d crowd %d:", frame, climbing, fought, enemysteer::Crowd(320));
+        for (uint8_t k : *keys) printf(" %d", int(k));
+        printf("\n");
+    }
+    if (fought) return;
     if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
     if (b.errand.kind != NO_ERRAND) {
         SteerErrand(b, keys);
@@ -628,6 +611,20 @@ inline void OnFrame(uint32_t frame, void*) {
         b.plan = NEW_GAME;
     }
     if (MapState % 2 == 0) return;
+    static int32_t lastHp = 0;
+    if (getenv("MIRAVEL_BOT_HITS") && Hero.hp < lastHp && Hero.hp > 0 && !BossFight) {
+        printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d;", frame, int(MapState / 2), ScrollX,
+               Hero.y, int(lastHp), int(Hero.hp), int(Hero.state), int(Hero.stamina));
+        for (int k = 0; k < ENEMY_KINDS; ++k)
+            for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
+                const Actor& a = EnemyPools[k][i];
+                if (a.life == LIFE_ALIVE && enemysteer::PoolShown(k) && enemysteer::GapTo(a) < 200)
+                    printf(" k%d@%.0f,%.0f s%d t%d f%d", k + 1, a.hitRect.left, a.hitRect.top, int(a.state),
+                           int(a.effectTimer[0]), int(a.facing));
+            }
+        printf("\n");
+    }
+    lastHp = Hero.hp;
     const bool down = Hero.life == HERO_COLLAPSING || Hero.life == HERO_DEAD;
     if (down && !b.down && trace)
         printf("%u down on map %d at %.0f, y %.0f, hp %d, leg %zu, fight %d\n", frame, int(MapState / 2),
