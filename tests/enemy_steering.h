@@ -14,8 +14,8 @@
 #include "boss_steering.h"
 #include "core/grid.h"
 #include "core/input.h"
-#include "core/run_state.h"
 #include "core/map_state.h"
+#include "core/run_state.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_kinds.h"
@@ -150,7 +150,8 @@ inline bool HitOnWalk(const std::vector<Window>& ws, int dir, int n, int horizon
     for (const Window& w : ws) {
         for (int f = w.start; f < w.end && f < horizon; ++f) {
             const float dx = float(dir) * kStep * float(std::min(f, n));
-            if (h.left + dx < w.s1 && h.right + dx > w.s0 && h.top < w.bottom && h.bottom > w.top) return true;
+            if (h.left + dx < w.s1 && h.right + dx > w.s0 && h.top < w.bottom && h.bottom > w.top)
+                return true;
         }
     }
     return false;
@@ -224,10 +225,12 @@ inline void Fight(const Actor& target, int kind, uint32_t frame, std::vector<uin
     const bool facing = (Hero.facing == FACING_RIGHT) == (toward > 0);
     const std::vector<Window> ws = Windows();
     if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
-        printf("%u fight kind %d at %.0f,%.0f state %d t %d hit %d; her %.0f,%.0f st %d stam %d hp %d; %zu windows\n",
-               frame, kind, target.hitRect.left, target.hitRect.top, int(target.state), int(target.effectTimer[0]),
-               int(target.hitTimer), Hero.hitRect.left, Hero.hitRect.top, int(Hero.state), int(Hero.stamina),
-               int(Hero.hp), ws.size());
+        printf(
+            "%u fight kind %d at %.0f,%.0f state %d t %d hit %d; her %.0f,%.0f st %d stam %d hp %d; %zu "
+            "windows\n",
+            frame, kind, target.hitRect.left, target.hitRect.top, int(target.state),
+            int(target.effectTimer[0]), int(target.hitTimer), Hero.hitRect.left, Hero.hitRect.top,
+            int(Hero.state), int(Hero.stamina), int(Hero.hp), ws.size());
     if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
         for (const Window& w : ws)
             printf("   k%d st %d t %d: [%d,%d) x %.0f..%.0f y %.0f..%.0f\n", w.kind, int(w.a->state),

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "boss_steering.h"
-#include "enemy_steering.h"
 #include "core/grid.h"
 #include "core/input.h"
 #include "core/map_state.h"
@@ -21,6 +20,7 @@
 #include "core/shell.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
+#include "enemy_steering.h"
 #include "menus/ending.h"
 #include "menus/ingame_menu.h"
 #include "menus/inn_shop.h"
@@ -445,10 +445,11 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
         if (getenv("MIRAVEL_BOT_BOSS") && row >= 0) {
             const Actor* w = BossOf(row);
-            printf("%u row %d st %d mt %d t %d hit %d hp %d x %.0f | her %.0f hp %d st %d life %d stam %d keys",
-                   frame, row, int(w->state), int(w->moveTimer), int(w->effectTimer[0]), int(w->hitTimer),
-                   int(w->hp), w->hitRect.left, Hero.hitRect.left, int(Hero.hp), int(Hero.state),
-                   int(Hero.life), int(Hero.stamina));
+            printf(
+                "%u row %d st %d mt %d t %d hit %d hp %d x %.0f | her %.0f hp %d st %d life %d stam %d keys",
+                frame, row, int(w->state), int(w->moveTimer), int(w->effectTimer[0]), int(w->hitTimer),
+                int(w->hp), w->hitRect.left, Hero.hitRect.left, int(Hero.hp), int(Hero.state), int(Hero.life),
+                int(Hero.stamina));
             for (uint8_t k : *keys) printf(" %d", int(k));
             printf("\n");
         }
@@ -458,7 +459,8 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // Up a stair she keeps jumping: a fight on its steps would drop her to the floor below.
     const bool climbing =
         leg.kind == CLIMB && MapState / 2 == leg.map && ScrollX >= leg.lo && ScrollX <= leg.hi;
-    const bool fought = !climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys);
+    const bool fought =
+        !climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys);
     if (getenv("MIRAVEL_BOT_KEYS") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_KEYS")))) {
         printf("%u keys climbing %d fought %d crowd %d:", frame, climbing, fought, enemysteer::Crowd(320));
         for (uint8_t k : *keys) printf(" %d", int(k));
@@ -613,8 +615,8 @@ inline void OnFrame(uint32_t frame, void*) {
     if (MapState % 2 == 0) return;
     static int32_t lastHp = 0;
     if (getenv("MIRAVEL_BOT_HITS") && Hero.hp < lastHp && Hero.hp > 0 && !BossFight) {
-        printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d;", frame, int(MapState / 2), ScrollX,
-               Hero.y, int(lastHp), int(Hero.hp), int(Hero.state), int(Hero.stamina));
+        printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d;", frame, int(MapState / 2),
+               ScrollX, Hero.y, int(lastHp), int(Hero.hp), int(Hero.state), int(Hero.stamina));
         for (int k = 0; k < ENEMY_KINDS; ++k)
             for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
                 const Actor& a = EnemyPools[k][i];
