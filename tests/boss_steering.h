@@ -163,6 +163,18 @@ inline bool JumpBreaksWindUp(int row, const Actor* w) {
     return w->phase > BossTime(row, EnemyBodyOfGameLevel(), r.guardFromWindUp);
 }
 
+// A drop of row 8's fire rain burns, or bursts within `frames`, where she would stand `dx`
+// pixels to the side.
+inline bool DropOver(float dx, int frames) {
+    for (const SparkPart& d : BossRow8.sparks) {
+        if (!d.on) continue;
+        const float x0 = d.x + ScrollX - 6, x1 = x0 + 64 + 12;
+        if (Hero.hitRect.right + dx <= x0 || Hero.hitRect.left + dx >= x1) continue;
+        if (d.burst || (Hero.y - d.y) / 16 < float(frames)) return true;
+    }
+    return false;
+}
+
 // The player's keys for the next frame of the fight of `row`: guard a live attack while
 // stamina lasts, step away from a wind-up that has gone on, otherwise close in and attack.
 inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) {
@@ -195,6 +207,18 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         if (QuadOverlapsRect(&b->effect[1], near)) {
             Step(bossRight ? 1 : -1, keys);
             return;
+        }
+    }
+    // Under the fire rain she steps out from beneath a drop about to burst rather than guard
+    // its flame, which would eat her breath.
+    if (b == &BossRow8.a && Hero.state == HERO_CONTROL && DropOver(0, 40)) {
+        for (float d = 8; d <= 200; d += 8) {
+            for (float dx : {d, -d}) {
+                const int dir = dx > 0 ? 1 : -1;
+                if (DropOver(dx, 48) || Cornered(dir, d)) continue;
+                Step(dir, keys);
+                return;
+            }
         }
     }
     // A live attack close by is guarded while stamina lasts, else stepped away from.
@@ -267,7 +291,9 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
     // Below the level whose stamina reaches the reserve, a full stamina bar will do.
-    const int32_t reserve = tell.reserve < 10 * Hero.level ? tell.reserve : 10 * Hero.level;
+    // Below the fight's level, with the strike timed into an opening, half the bar will do.
+    const int32_t cap = slow ? 5 * Hero.level : 10 * Hero.level;
+    const int32_t reserve = tell.reserve < cap ? tell.reserve : cap;
     if (Hero.state == HERO_CONTROL && Hero.stamina < reserve) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
     if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > tell.pauseTell && w->hitTimer == 0)

@@ -48,17 +48,29 @@ inline bool PoolShown(int k) {
     return g && ((kGroupRoutinePools[g->routine] >> k) & 1) != 0;
 }
 
+// An enemy's rectangle is placed in its update, before her walking step of the same frame
+// moves the world: where it stands now is its rectangle moved by that step, `g_Lag` (the
+// change of ScrollX since the keys of the last frame were chosen; the caller keeps it).
+inline float g_Lag = 0;
+inline HitRect Now(const Actor& a) {
+    HitRect r = a.hitRect;
+    r.left += g_Lag;
+    r.right += g_Lag;
+    return r;
+}
+
 // The gap between her hit rectangle and an enemy's (negative when they overlap).
 inline float GapTo(const Actor& a) {
-    return Mid(a.hitRect) > Mid(Hero.hitRect) ? a.hitRect.left - Hero.hitRect.right
-                                              : Hero.hitRect.left - a.hitRect.right;
+    const HitRect r = Now(a);
+    return Mid(r) > Mid(Hero.hitRect) ? r.left - Hero.hitRect.right : Hero.hitRect.left - r.right;
 }
 
 // The box a swordsman's strike covers when it stands `dx` pixels from where it is now and
 // faces right or left.
 inline void StrikeBox(int kind, const Actor& a, float dx, bool faceRight, Window* w) {
     const EnemyKind& k = kEnemyKinds[kind];
-    const float hl = a.hitRect.left + dx, hr = a.hitRect.right + dx;
+    const HitRect r = Now(a);
+    const float hl = r.left + dx, hr = r.right + dx;
     if (k.effAtRect) {
         w->s0 = faceRight ? hl : hr + k.effLeftOffset;
         w->top = a.hitRect.top - 64;
@@ -84,7 +96,7 @@ inline Window NextWindow(int kind, const Actor& a) {
     const int32_t body = EnemyBodyOfGameLevel();
     const AttackTimeline& tl = k.attack[body];
     const int last = tl.strike2End != NO_FRAME ? tl.strike2End : tl.strike1End;
-    const bool herRight = Mid(Hero.hitRect) > Mid(a.hitRect);
+    const bool herRight = Mid(Hero.hitRect) > Mid(Now(a));
     Window w{&a, kind, 0, 0, 0, 0, 0, 0};
     bool faceRight = herRight;
     float dx = 0;
@@ -144,14 +156,17 @@ inline int FreeSteps(int dir, int most) {
 }
 
 // She walks `n` steps to the side `dir` (0: she stands) and then stands: does a strike of
-// `ws` reach her before `horizon` frames? Her step lags a frame, to be on the safe side.
+// `ws` reach her before `horizon` frames? On frame f she has made f or f + 1 steps (the
+// strike and her step fall in either order within a frame): both places are tested.
 inline bool HitOnWalk(const std::vector<Window>& ws, int dir, int n, int horizon) {
     const HitRect& h = Hero.hitRect;
     for (const Window& w : ws) {
+        if (h.top >= w.bottom || h.bottom <= w.top) continue;
         for (int f = w.start; f < w.end && f < horizon; ++f) {
-            const float dx = float(dir) * kStep * float(std::min(f, n));
-            if (h.left + dx < w.s1 && h.right + dx > w.s0 && h.top < w.bottom && h.bottom > w.top)
-                return true;
+            for (int steps : {std::min(f, n), std::min(f + 1, n)}) {
+                const float dx = float(dir) * kStep * float(steps);
+                if (h.left + dx < w.s1 && h.right + dx > w.s0) return true;
+            }
         }
     }
     return false;
@@ -163,8 +178,8 @@ inline bool InSlash(const Actor& a, int dir) {
     const float s0 = dir > 0 ? h.left - 5 : h.right - 119;
     const float s1 = s0 + 128;
     const float top = h.top - 16, bottom = top + 50;
-    return a.hitRect.left < s1 - 2 && a.hitRect.right > s0 + 2 && a.hitRect.top < bottom &&
-           a.hitRect.bottom > top;
+    const HitRect r = Now(a);
+    return r.left < s1 - 2 && r.right > s0 + 2 && r.top < bottom && r.bottom > top;
 }
 
 // A slash towards `dir` started now: every strike that would reach her before the move
@@ -179,7 +194,7 @@ inline bool SlashSafe(const std::vector<Window>& ws, int dir) {
             // Broken off; it winds up again once her blow's stun is over.
             const AttackTimeline& tl = kEnemyKinds[w.kind].attack[EnemyBodyOfGameLevel()];
             Window next = w;
-            StrikeBox(w.kind, *w.a, 0, Mid(h) > Mid(w.a->hitRect), &next);
+            StrikeBox(w.kind, *w.a, 0, Mid(h) > Mid(Now(*w.a)), &next);
             if (windUp + 12 + tl.strike1 < kSlashEnd && h.left < next.s1 && h.right > next.s0) return false;
             continue;
         }
@@ -221,16 +236,17 @@ inline void Evade(const std::vector<Window>& ws, int toward, std::vector<uint8_t
 
 // One frame against the enemy `target` (of `kind`), with every swordsman around read.
 inline void Fight(const Actor& target, int kind, uint32_t frame, std::vector<uint8_t>* keys) {
-    const int toward = Mid(target.hitRect) > Mid(Hero.hitRect) ? 1 : -1;
+    const int toward = Mid(Now(target)) > Mid(Hero.hitRect) ? 1 : -1;
     const bool facing = (Hero.facing == FACING_RIGHT) == (toward > 0);
     const std::vector<Window> ws = Windows();
     if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
         printf(
-            "%u fight kind %d at %.0f,%.0f state %d t %d hit %d; her %.0f,%.0f st %d stam %d hp %d; %zu "
-            "windows\n",
+            "%u fight kind %d at %.0f,%.0f state %d t %d hit %d; her %.0f,%.0f st %d stam %d hp %d T %d "
+            "on %d f %d combo %d; %zu windows\n",
             frame, kind, target.hitRect.left, target.hitRect.top, int(target.state),
             int(target.effectTimer[0]), int(target.hitTimer), Hero.hitRect.left, Hero.hitRect.top,
-            int(Hero.state), int(Hero.stamina), int(Hero.hp), ws.size());
+            int(Hero.state), int(Hero.stamina), int(Hero.hp), int(Hero.effectTimer[0]), int(Hero.effectOn[0]),
+            int(Hero.facing), int(Hero.comboMove), ws.size());
     if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
         for (const Window& w : ws)
             printf("   k%d st %d t %d: [%d,%d) x %.0f..%.0f y %.0f..%.0f\n", w.kind, int(w.a->state),

@@ -81,7 +81,6 @@ struct Bot {
     int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
     uint32_t tripFrames = 0;
     int32_t tripExp = 0;
-    int tripHops = 0;
     int trips = 0;
     int deaths = 0, loads = 0, saves = 0, innNights = 0, purchases = 0;
     bool endingChoice = false, inCarry = false, carryWritten = false, titleReachedAfterCarry = false;
@@ -349,9 +348,10 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
     // By a pit she does not stop to fight (a blow would push her in): the walk leaps it.
     for (float x = 332 - 128; x <= 332 + 128; x += 16)
         if (PitAt(x)) return false;
-    // In a crowd she runs past, outpacing them; one alone she fights.
+    // In a crowd, or worn down, she runs past, outpacing them; one alone she fights.
     static const int crowd = getenv("MIRAVEL_BOT_CROWD") ? atoi(getenv("MIRAVEL_BOT_CROWD")) : 3;
-    if (dir != 0 && enemysteer::Crowd(320) >= crowd) return enemysteer::Pass(dir, keys);
+    if (dir != 0 && b.trip < 0 && (enemysteer::Crowd(320) >= crowd || Hero.hp < Hero.maxHp * 4 / 10))
+        return enemysteer::Pass(dir, keys);
     float gap;
     int kind = 0;
     const Actor* a = EnemyNear(dir, &gap, &kind);
@@ -372,6 +372,12 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
 inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     Bot& b = g_Bot;
     Play& p = b.route;
+    // The enemies stand where the last frame placed them, before her step moved the world.
+    static float lastScroll = 0;
+    static int32_t lastState = -1;
+    enemysteer::g_Lag = MapState == lastState ? ScrollX - lastScroll : 0;
+    lastScroll = ScrollX;
+    lastState = MapState;
     if (!b.fault.empty()) return;
     switch (g_Frame) {
         case 1:
@@ -462,7 +468,8 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool fought =
         !climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys);
     if (getenv("MIRAVEL_BOT_KEYS") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_KEYS")))) {
-        printf("%u keys climbing %d fought %d crowd %d:", frame, climbing, fought, enemysteer::Crowd(320));
+        printf("%u keys scroll %.0f climbing %d fought %d crowd %d:", frame, ScrollX, climbing, fought,
+               enemysteer::Crowd(320));
         for (uint8_t k : *keys) printf(" %d", int(k));
         printf("\n");
     }
@@ -481,40 +488,48 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
 
 // ---- after each frame ----
 
+// A scene of map `m` has yet to run: a trip there could begin it out of the story's order.
+inline bool PendingScene(int32_t m) {
+    const MapInfo* info = FindMap(m);
+    if (!info) return false;
+    for (int i = 0; i < info->sceneCount; ++i)
+        if (SceneExists(info->scenes[i]) && !StoryFlags[info->scenes[i]]) return true;
+    return false;
+}
+
 // Below her training level, rested and saved in a town with an inn, she goes out into the
-// next map of her way to fight its enemies (they come back each time she enters) and back.
+// next map of her way to fight its enemies (they come back each time she enters) and back;
+// only into a map with enemies whose scenes are all behind her.
 inline void StartTrip(Bot& b) {
     const Play& p = b.route;
     const Leg& leg = p.legs[p.leg];
     const int32_t here = MapState / 2;
     float lo, hi;
     if (leg.kind != CROSS || leg.map != here || b.saveMapDone != here || here == b.noTripTown ||
-        !DoorOf(DOOR_INN))
+        !DoorOf(DOOR_INN) || p.leg + 1 >= p.legs.size())
         return;
+    const int32_t out = p.legs[p.leg + 1].map;
+    if (out == here || !FindEnemyGroup(out) || PendingScene(out)) return;
     if (Hero.hp < Hero.maxHp * 8 / 10 || Hero.level >= TrainingLevel() || !SavePointRange(&lo, &hi)) return;
     b.trip = 0;
     b.tripTown = here;
+    b.tripOut = out;
     b.tripFrames = 0;
     b.tripExp = Hero.level * 1000000 + Hero.exp;
-    b.tripHops = 0;
     ++b.trips;
 }
 
 inline void FollowTrip(Bot& b) {
     const int32_t here = MapState / 2;
     if (++b.tripFrames > 20000) b.trip = -1;  // lost: back to the route from here
-    if (b.trip == 0 && here != b.tripTown) {
-        b.tripOut = here;
+    if (b.trip == 0 && here == b.tripOut) {
         b.trip = 1;
+        b.tripFrames = 0;
     }
-    // Past a map with nobody to fight she goes on to the next (two at most); at the far
-    // end of a map she fought on, or worn down, she turns home.
-    const bool fought = Hero.level * 1000000 + Hero.exp != b.tripExp;
-    if (b.trip == 1 && here != b.tripOut && !fought && b.tripHops < 2) {
-        b.tripOut = here;
-        ++b.tripHops;
-    }
-    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2)) b.trip = 2;
+    // Out there she fights her way on for a while, then turns home (at once when worn down,
+    // or if she strayed into a map beyond).
+    if (b.trip == 0 && here != b.tripTown && here != b.tripOut) b.trip = 2;
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2 || b.tripFrames > 2500)) b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;
         // Nothing to fight out there: no more trips from this town.
@@ -563,6 +578,8 @@ inline void OnFrame(uint32_t frame, void*) {
             frame, int(g_Frame), int(MapState), ScrollX, Hero.y, int(Hero.hp), int(Hero.maxHp),
             int(Hero.life), int(Hero.level), p.leg, int(b.errand.kind), int(EventActive), int(BossFight),
             int(Hero.money));
+    if (trace && frame % traceEvery == 0 && b.trip >= 0)
+        printf("  trip %d town %d out %d\n", b.trip, int(b.tripTown), int(b.tripOut));
     // MIRAVEL_BOT_SHOTS=FROM:TO:EVERY (with the drawing device) writes /tmp/bot-FRAME.png.
     static const char* shots = getenv("MIRAVEL_BOT_SHOTS");
     unsigned from = 0, to = 0, every = 1;

@@ -254,8 +254,8 @@ TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
     if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
-    // The first seven boss fights (rows 0-6) are won at the level she has (5-8).
-    EXPECT_GE(b.route.flagsSeen.size(), 19u) << Seen(b.route);
+    // The first nine boss fights (rows 0-8) are won at the level she has (5-10).
+    EXPECT_GE(b.route.flagsSeen.size(), 27u) << Seen(b.route);
 }
 
 // From a cold start on Normal: the title by keys, the opening, an inn night, a purchase,
@@ -268,10 +268,9 @@ TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
     if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
-    // The first boss fights are won at the level she has without training (5-6). Past flag 8
-    // the regular enemies of maps 16 and 17 decide it: in a fresh process she reaches flag 14
-    // (rows 3 and 4 won), after other runs (another clock) she may not.
-    EXPECT_GE(b.route.flagsSeen.size(), 9u) << Seen(b.route);
+    // The boss fights of rows 0-7 are won at the level she has without training (5-8), and
+    // the regular enemies on the way cost her next to no deaths.
+    EXPECT_GE(b.route.flagsSeen.size(), 22u) << Seen(b.route);
     EXPECT_GE(b.innNights, 1);
     EXPECT_GE(b.purchases, 1);
     EXPECT_GE(b.saves, 2);
