@@ -34,8 +34,10 @@ struct Window {
 
 // Frames of her first slash: its strike lands at the wind-up, the move ends at 65.
 constexpr int kSlashEnd = 65;
-// Her step while walking.
+// Her step while walking, and the room she keeps from a strike's box (its edges are read
+// a push or a step late now and then).
 constexpr float kStep = 8;
+constexpr float kMargin = 4;
 
 inline float Mid(const HitRect& r) {
     return (r.left + r.right) * 0.5f;
@@ -165,7 +167,7 @@ inline bool HitOnWalk(const std::vector<Window>& ws, int dir, int n, int horizon
         for (int f = w.start; f < w.end && f < horizon; ++f) {
             for (int steps : {std::min(f, n), std::min(f + 1, n)}) {
                 const float dx = float(dir) * kStep * float(steps);
-                if (h.left + dx < w.s1 && h.right + dx > w.s0) return true;
+                if (h.left + dx < w.s1 + kMargin && h.right + dx > w.s0 - kMargin) return true;
             }
         }
     }
@@ -195,11 +197,14 @@ inline bool SlashSafe(const std::vector<Window>& ws, int dir) {
             const AttackTimeline& tl = kEnemyKinds[w.kind].attack[EnemyBodyOfGameLevel()];
             Window next = w;
             StrikeBox(w.kind, *w.a, 0, Mid(h) > Mid(Now(*w.a)), &next);
-            if (windUp + 12 + tl.strike1 < kSlashEnd && h.left < next.s1 && h.right > next.s0) return false;
+            if (windUp + 12 + tl.strike1 < kSlashEnd && h.left < next.s1 + kMargin &&
+                h.right > next.s0 - kMargin)
+                return false;
             continue;
         }
         for (int f = w.start; f < w.end && f < kSlashEnd; ++f)
-            if (h.left < w.s1 && h.right > w.s0 && h.top < w.bottom && h.bottom > w.top) return false;
+            if (h.left < w.s1 + kMargin && h.right > w.s0 - kMargin && h.top < w.bottom && h.bottom > w.top)
+                return false;
     }
     return true;
 }

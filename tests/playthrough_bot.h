@@ -79,6 +79,7 @@ struct Bot {
     // -1 none, 0 leaving the town, 1 out on the next map, 2 on the way back.
     int trip = -1;
     int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
+    int tripDir = 1;  // the side she goes out by
     uint32_t tripFrames = 0;
     int32_t tripExp = 0;
     int trips = 0;
@@ -179,19 +180,22 @@ inline bool UnlosableFight() {
     return false;
 }
 
-// The share of the gallery's level she trains to before a boss (MIRAVEL_BOT_TRAIN, per cent).
-// Off by default: on Normal and Easy the bosses and enemies take her own level, so training
-// only lengthens her stamina bar, and the trips cost more deaths than they save.
-inline const int kTrainingShare = getenv("MIRAVEL_BOT_TRAIN") ? atoi(getenv("MIRAVEL_BOT_TRAIN")) : 0;
+// The level she trains to before each row's fight (found by playing each fight from a save
+// at a range of levels): the first nine are won at the level she has on the way; from the
+// mountain's fights on she wants about 25, and 30 for the last castle's.
+constexpr int32_t kTrainLevel[21] = {0,  0,  0,  0,  0,  0,  0,  0,  12, 25, 25,
+                                     25, 25, 25, 25, 30, 30, 30, 30, 30, 30};
 
-// The level she trains to before the story's next boss fight: two thirds of the level a
-// player has there (the fight the story does not let her win is skipped).
+// The level she trains to before the story's next boss fight (the fight the story does not
+// let her win is skipped).
 inline int32_t TrainingLevel() {
+    static const int32_t off = getenv("MIRAVEL_BOT_NOTRAIN") ? 1 : 0;
+    if (off) return 0;
     for (int k = 0; k < SCENE_COUNT; ++k) {
         const SceneInfo& s = SceneAt(k);
         if (!SceneExists(k) || StoryFlags[k] || s.bossRow == SCENE_NO_ROW || s.fightEnd == FIGHT_UNLOSABLE)
             continue;
-        return kFightLevel[s.bossRow] * kTrainingShare / 100;
+        return kTrainLevel[s.bossRow];
     }
     return 0;
 }
@@ -357,7 +361,7 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
     const Actor* a = EnemyNear(dir, &gap, &kind);
     if (!a) {
         if (b.engaged > 0) --b.engaged;  // a moment out of sight does not start the count anew
-        return false;
+        return dir != 0 && enemysteer::Pass(dir, keys);  // still no walking into a strike
     }
     if (++b.engaged > 900) {  // out of reach (up on a ledge, across a pit): walk on
         b.engaged = 0;
@@ -366,6 +370,13 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
     }
     enemysteer::Fight(*a, kind, frame, keys);
     return true;
+}
+
+// The side she is walking to: her errand's (either), her trip's or her leg's.
+inline int WayAhead(const Bot& b) {
+    if (b.errand.kind != NO_ERRAND) return 0;
+    if (b.trip >= 0) return b.trip < 2 ? b.tripDir : -b.tripDir;
+    return b.route.legs[b.route.leg].dir;
 }
 
 // The keys of one frame, whatever the screen.
@@ -465,11 +476,10 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     // Up a stair she keeps jumping: a fight on its steps would drop her to the floor below.
     const bool climbing =
         leg.kind == CLIMB && MapState / 2 == leg.map && ScrollX >= leg.lo && ScrollX <= leg.hi;
-    const bool fought =
-        !climbing && SteerEnemyFight(b, frame, b.errand.kind != NO_ERRAND ? 0 : leg.dir, keys);
+    const bool fought = !climbing && SteerEnemyFight(b, frame, WayAhead(b), keys);
     if (getenv("MIRAVEL_BOT_KEYS") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_KEYS")))) {
-        printf("%u keys scroll %.0f climbing %d fought %d crowd %d:", frame, ScrollX, climbing, fought,
-               enemysteer::Crowd(320));
+        printf("%u keys leg %zu/%zu done %d scroll %.0f climbing %d fought %d crowd %d:", frame, p.leg,
+               p.legs.size(), int(p.done), ScrollX, climbing, fought, enemysteer::Crowd(320));
         for (uint8_t k : *keys) printf(" %d", int(k));
         printf("\n");
     }
@@ -480,7 +490,7 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         return;
     }
     if (b.trip >= 0) {
-        Walk(p, b.trip < 2 ? leg.dir : -leg.dir, keys, false);
+        Walk(p, b.trip < 2 ? b.tripDir : -b.tripDir, keys, false);
         return;
     }
     SteerLeg(p, keys);
@@ -497,6 +507,16 @@ inline bool PendingScene(int32_t m) {
     return false;
 }
 
+// The edge of map `from` on the side `dir` leads into map `to`.
+inline bool EdgeLeadsTo(int32_t from, int dir, int32_t to) {
+    const MapInfo* info = FindMap(from);
+    for (int e = 0; info && e < info->exitCount; ++e) {
+        const MapExit& x = info->exits[e];
+        if (x.kind == (dir > 0 ? EXIT_RIGHT : EXIT_LEFT) && x.dest == to) return true;
+    }
+    return false;
+}
+
 // Below her training level, rested and saved in a town with an inn, she goes out into the
 // next map of her way to fight its enemies (they come back each time she enters) and back;
 // only into a map with enemies whose scenes are all behind her.
@@ -506,17 +526,25 @@ inline void StartTrip(Bot& b) {
     const int32_t here = MapState / 2;
     float lo, hi;
     if (leg.kind != CROSS || leg.map != here || b.saveMapDone != here || here == b.noTripTown ||
-        !DoorOf(DOOR_INN) || p.leg + 1 >= p.legs.size())
+        !DoorOf(DOOR_INN) || !SavePointRange(&lo, &hi))
         return;
-    const int32_t out = p.legs[p.leg + 1].map;
-    if (out == here || !FindEnemyGroup(out) || PendingScene(out)) return;
-    if (Hero.hp < Hero.maxHp * 8 / 10 || Hero.level >= TrainingLevel() || !SavePointRange(&lo, &hi)) return;
-    b.trip = 0;
-    b.tripTown = here;
-    b.tripOut = out;
-    b.tripFrames = 0;
-    b.tripExp = Hero.level * 1000000 + Hero.exp;
-    ++b.trips;
+    if (Hero.hp < Hero.maxHp * 6 / 10 || Hero.level >= TrainingLevel()) return;
+    // The map ahead, else the one behind her: enemies, no scene to come, and an edge each way.
+    for (int dir : {leg.dir, -leg.dir}) {
+        const size_t k = dir == leg.dir ? p.leg + 1 : p.leg - 1;
+        if (p.leg == 0 || k >= p.legs.size()) continue;
+        const int32_t out = p.legs[k].map;
+        if (out == here || !FindEnemyGroup(out) || PendingScene(out)) continue;
+        if (!EdgeLeadsTo(here, dir, out) || !EdgeLeadsTo(out, -dir, here)) continue;
+        b.trip = 0;
+        b.tripDir = dir;
+        b.tripTown = here;
+        b.tripOut = out;
+        b.tripFrames = 0;
+        b.tripExp = Hero.level * 1000000 + Hero.exp;
+        ++b.trips;
+        return;
+    }
 }
 
 inline void FollowTrip(Bot& b) {
@@ -529,7 +557,8 @@ inline void FollowTrip(Bot& b) {
     // Out there she fights her way on for a while, then turns home (at once when worn down,
     // or if she strayed into a map beyond).
     if (b.trip == 0 && here != b.tripTown && here != b.tripOut) b.trip = 2;
-    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp / 2 || b.tripFrames > 2500)) b.trip = 2;
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp * 4 / 10 || b.tripFrames > 2500))
+        b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;
         // Nothing to fight out there: no more trips from this town.

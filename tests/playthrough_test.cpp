@@ -28,6 +28,7 @@
 #include "save_slot_util.h"
 #include "story/scene_engine.h"
 #include "story/scene_table.h"
+#include "world/map_table.h"
 #include "world_game_start.h"
 #include "world_test_device.h"
 
@@ -244,6 +245,43 @@ TEST(Playthrough, ACardOnTheWayIsPickedUp) {
             EXPECT_EQ(CardFlags[c], 0) << c;
         }
     }
+}
+
+// A probe for tuning the steering, skipped unless MIRAVEL_PROBE="SCENE LEVEL [GAMELEVEL]" is
+// set: the story's legs on the map of scene SCENE (a fight), from a save there at LEVEL with
+// the scenes before it done; it prints how the fight went.
+TEST(Playthrough, ProbeOneScene) {
+    const char* probe = getenv("MIRAVEL_PROBE");
+    int scene = 0, level = 0, gameLevel = LEVEL_NORMAL;
+    if (!probe || sscanf(probe, "%d %d %d", &scene, &level, &gameLevel) < 2)
+        GTEST_SKIP() << "no MIRAVEL_PROBE";
+    const std::vector<Leg> whole = WholeStory();
+    size_t at = whole.size();
+    for (size_t i = 0; i < whole.size() && at == whole.size(); ++i)
+        if (whole[i].kind == WAIT && whole[i].flag == scene) at = i;
+    ASSERT_LT(at, whole.size()) << "no leg waits for scene " << scene;
+    size_t from = at;
+    while (from > 0 && whole[from - 1].map == whole[at].map) --from;
+    const std::string dir = GameDirWithBuiltData();
+    WriteStartSlot(dir, whole[from].map, scene, 0, level, 0);
+    // She stands where an exit from the west brings her onto the map.
+    for (int32_t m = 0; m < 200; ++m) {
+        const MapInfo* info = FindMap(m);
+        for (int e = 0; info && e < info->exitCount; ++e) {
+            const MapExit& x = info->exits[e];
+            if (x.dest != whole[from].map || x.arriveScroll != -64 || x.keepY) continue;
+            std::vector<int32_t> v = saveslot::ReadSlot(dir, 0);
+            v[saveslot::Y] = int32_t(x.arriveY);
+            v[saveslot::GAME_LEVEL] = gameLevel;
+            ASSERT_TRUE(saveslot::WriteSlot(dir, 0, v));
+            m = 200;
+            break;
+        }
+    }
+    PlayGame(gameLevel, std::vector<Leg>(whole.begin() + long(from), whole.begin() + long(at) + 1),
+             Budget(60000), true, dir, scene);
+    printf("  probe scene %d at level %d: %s\n", scene, level,
+           !g_Bot.route.flagsSeen.empty() && g_Bot.route.flagsSeen[0] == scene ? "done" : "NOT done");
 }
 
 // Easy from a cold start: the same player, the enemies' and bosses' levels capped.
