@@ -300,7 +300,9 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         return;
     // A flyer high over her head is out of her sword's reach: she waits under it.
     if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
-    if (frame % 48 < 40) keys->push_back(VK_Z);
+    // A chain starts on a fresh press (Z let go for a frame); held, it runs on. Below the
+    // fight's level, with fewer openings, she lets go at once to take the next one.
+    if (slow && Hero.state == HERO_CONTROL ? KeyHeld == 0 : frame % 48 < 40) keys->push_back(VK_Z);
 }
 
 }  // namespace bosssteer

@@ -90,7 +90,8 @@ inline void StrikeBox(int kind, const Actor& a, float dx, bool faceRight, Window
     }
 }
 
-// The next strike of a swordsman of `kind`, if she stays about where she is: an attack
+// The next strike of a swordsman of `kind`, if she stays about where she is (its picture
+// still hurts on the frame after its window, before its body takes it away): an attack
 // under way keeps its direction and place; one still to come faces her, from where it
 // will stand once it has closed to its reach.
 inline Window NextWindow(int kind, const Actor& a) {
@@ -105,10 +106,10 @@ inline Window NextWindow(int kind, const Actor& a) {
     w.start = tl.strike1;  // frames to the first strike of an attack begun now
     if (a.hitTimer > 0) {
         w.start += a.hitTimer + 2;
-    } else if (a.state == ENEMY_ATTACK && a.effectTimer[0] < last) {
+    } else if (a.state == ENEMY_ATTACK && a.effectTimer[0] <= last) {
         const int t = a.effectTimer[0];
         w.start = std::max(0, tl.strike1 - t);
-        w.end = last - t;
+        w.end = last - t + 1;
         faceRight = a.facing == FACING_RIGHT;
     } else if (a.state == ENEMY_ATTACK) {
         w.start += tl.end - a.effectTimer[0] + 2;
@@ -119,7 +120,7 @@ inline Window NextWindow(int kind, const Actor& a) {
         w.start += int(close / k.chaseSpeed) + 1;
         dx = herRight ? close : -close;
     }
-    if (w.end == 0) w.end = w.start + last - tl.strike1;
+    if (w.end == 0) w.end = w.start + last - tl.strike1 + 1;
     StrikeBox(kind, a, dx, faceRight, &w);
     // One in the air (a hop) comes down: its strike is read at her height.
     if (!a.fall.onGround) {
@@ -229,12 +230,18 @@ inline void Evade(const std::vector<Window>& ws, int toward, std::vector<uint8_t
             return;
         }
     }
-    int cost = 4;
-    for (const Window& w : ws)
-        if (w.start < 20) cost += 3 * (w.end - w.start);
-    if (Hero.stamina > cost || (Hero.state == HERO_GUARD && Hero.stamina > 0)) {
+    // No way out: the guard, raised only as the strike comes (held, it costs breath every
+    // frame), or, short of breath, a jump a few frames before it.
+    int soon = 1000, cost = 4;
+    for (const Window& w : ws) {
+        if (!HitOnWalk(std::vector<Window>{w}, 0, 0, 60)) continue;
+        soon = std::min(soon, w.start);
+        cost += 3 * (w.end - w.start);
+    }
+    const bool breath = Hero.stamina > cost || (Hero.state == HERO_GUARD && Hero.stamina > 0);
+    if (breath && (soon <= 1 || Hero.state == HERO_GUARD)) {
         keys->push_back(VK_DOWN);
-    } else if (Hero.fall.onGround && KeyHeld == 0) {
+    } else if (!breath && soon <= 6 && Hero.fall.onGround && KeyHeld == 0) {
         keys->push_back(VK_C);
     }
 }

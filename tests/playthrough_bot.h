@@ -549,7 +549,7 @@ inline void StartTrip(Bot& b) {
 
 inline void FollowTrip(Bot& b) {
     const int32_t here = MapState / 2;
-    if (++b.tripFrames > 20000) b.trip = -1;  // lost: back to the route from here
+    if (++b.tripFrames > 30000) b.trip = -1;  // lost: back to the route from here
     if (b.trip == 0 && here == b.tripOut) {
         b.trip = 1;
         b.tripFrames = 0;
@@ -557,7 +557,7 @@ inline void FollowTrip(Bot& b) {
     // Out there she fights her way on for a while, then turns home (at once when worn down,
     // or if she strayed into a map beyond).
     if (b.trip == 0 && here != b.tripTown && here != b.tripOut) b.trip = 2;
-    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp * 4 / 10 || b.tripFrames > 2500))
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp * 4 / 10 || b.tripFrames > 8000))
         b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;
@@ -659,10 +659,11 @@ inline void OnFrame(uint32_t frame, void*) {
         b.plan = NEW_GAME;
     }
     if (MapState % 2 == 0) return;
-    static int32_t lastHp = 0;
+    static int32_t lastHp = 0, lastHeroState = 0;
     if (getenv("MIRAVEL_BOT_HITS") && Hero.hp < lastHp && Hero.hp > 0 && !BossFight) {
-        printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d;", frame, int(MapState / 2),
-               ScrollX, Hero.y, int(lastHp), int(Hero.hp), int(Hero.state), int(Hero.stamina));
+        printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d trip %d;", frame,
+               int(MapState / 2), ScrollX, Hero.y, int(lastHp), int(Hero.hp), int(lastHeroState),
+               int(Hero.stamina), b.trip);
         for (int k = 0; k < ENEMY_KINDS; ++k)
             for (int i = 0; i < EnemyCounts[k] && i < ENEMY_POOL_SIZE; ++i) {
                 const Actor& a = EnemyPools[k][i];
@@ -673,6 +674,7 @@ inline void OnFrame(uint32_t frame, void*) {
         printf("\n");
     }
     lastHp = Hero.hp;
+    lastHeroState = Hero.state;
     const bool down = Hero.life == HERO_COLLAPSING || Hero.life == HERO_DEAD;
     if (down && !b.down && trace)
         printf("%u down on map %d at %.0f, y %.0f, hp %d, leg %zu, fight %d\n", frame, int(MapState / 2),

@@ -91,7 +91,7 @@ constexpr int kFightLevel[21] = {6,  8,  10, 30, 15, 20, 25, 28, 30, 34, 34,
                                  40, 45, 50, 50, 55, 55, 58, 62, 90, 100};
 
 constexpr uint32_t kLegFrames = 12000;
-constexpr uint32_t kFightFrames = 40000;
+constexpr uint32_t kFightFrames = 60000;
 
 inline bool Standing() {
     return Hero.state == HERO_CONTROL && Hero.life == HERO_NORMAL && Hero.fall.onGround;
