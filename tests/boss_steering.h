@@ -41,7 +41,7 @@ struct BossTell {
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3, 60, 28, false, 50},  {0, 46, 8},
-    {0, 999, 8, 200}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
+    {0, 999, 8, 200}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12, 60, 38, false, 70}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
@@ -301,8 +301,8 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // A flyer high over her head is out of her sword's reach: she waits under it.
     if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
     // A chain starts on a fresh press (Z let go for a frame); held, it runs on. Below the
-    // fight's level, with fewer openings, she lets go at once to take the next one.
-    if (slow && Hero.state == HERO_CONTROL ? KeyHeld == 0 : frame % 48 < 40) keys->push_back(VK_Z);
+    // fight's level she strikes once and lets go: a chain would run into the next attack.
+    if (slow ? Hero.state == HERO_CONTROL && KeyHeld == 0 : frame % 48 < 40) keys->push_back(VK_Z);
 }
 
 }  // namespace bosssteer

@@ -79,7 +79,8 @@ struct Bot {
     // -1 none, 0 leaving the town, 1 out on the next map, 2 on the way back.
     int trip = -1;
     int32_t tripTown = -1, tripOut = -1, noTripTown = -1;
-    int tripDir = 1;  // the side she goes out by
+    int idleTrips = 0;  // trips in a row that found nobody to fight
+    int tripDir = 1;    // the side she goes out by
     uint32_t tripFrames = 0;
     int32_t tripExp = 0;
     int trips = 0;
@@ -507,14 +508,14 @@ inline bool PendingScene(int32_t m) {
     return false;
 }
 
-// The edge of map `from` on the side `dir` leads into map `to`.
-inline bool EdgeLeadsTo(int32_t from, int dir, int32_t to) {
+// The map the edge of map `from` on the side `dir` leads into now, or -1.
+inline int32_t EdgeDest(int32_t from, int dir) {
     const MapInfo* info = FindMap(from);
     for (int e = 0; info && e < info->exitCount; ++e) {
         const MapExit& x = info->exits[e];
-        if (x.kind == (dir > 0 ? EXIT_RIGHT : EXIT_LEFT) && x.dest == to) return true;
+        if (x.kind == (dir > 0 ? EXIT_RIGHT : EXIT_LEFT) && StoryCondsHold(x.cond, CONDS_MAX)) return x.dest;
     }
-    return false;
+    return -1;
 }
 
 // Below her training level, rested and saved in a town with an inn, she goes out into the
@@ -529,13 +530,12 @@ inline void StartTrip(Bot& b) {
         !DoorOf(DOOR_INN) || !SavePointRange(&lo, &hi))
         return;
     if (Hero.hp < Hero.maxHp * 6 / 10 || Hero.level >= TrainingLevel()) return;
-    // The map ahead, else the one behind her: enemies, no scene to come, and an edge each way.
+    // The map over the edge ahead, else the one behind her: enemies, no scene to come, and
+    // an edge back.
     for (int dir : {leg.dir, -leg.dir}) {
-        const size_t k = dir == leg.dir ? p.leg + 1 : p.leg - 1;
-        if (p.leg == 0 || k >= p.legs.size()) continue;
-        const int32_t out = p.legs[k].map;
-        if (out == here || !FindEnemyGroup(out) || PendingScene(out)) continue;
-        if (!EdgeLeadsTo(here, dir, out) || !EdgeLeadsTo(out, -dir, here)) continue;
+        const int32_t out = EdgeDest(here, dir);
+        if (out < 0 || out == here || !FindEnemyGroup(out) || PendingScene(out)) continue;
+        if (EdgeDest(out, -dir) != here) continue;
         b.trip = 0;
         b.tripDir = dir;
         b.tripTown = here;
@@ -543,6 +543,8 @@ inline void StartTrip(Bot& b) {
         b.tripFrames = 0;
         b.tripExp = Hero.level * 1000000 + Hero.exp;
         ++b.trips;
+        if (getenv("MIRAVEL_BOT_TRACE"))
+            printf("%u trip from %d to %d, level %d\n", b.frames, int(here), int(out), int(Hero.level));
         return;
     }
 }
@@ -561,8 +563,9 @@ inline void FollowTrip(Bot& b) {
         b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;
-        // Nothing to fight out there: no more trips from this town.
-        if (Hero.level * 1000000 + Hero.exp == b.tripExp) b.noTripTown = b.tripTown;
+        // Nothing to fight out there, three times: no more trips from this town.
+        b.idleTrips = Hero.level * 1000000 + Hero.exp == b.tripExp ? b.idleTrips + 1 : 0;
+        if (b.idleTrips >= 3) b.noTripTown = b.tripTown;
         b.saveMapDone = -1;  // rest and save again before going on
     }
 }
