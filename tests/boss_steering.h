@@ -36,12 +36,14 @@ struct BossTell {
     // The attack timer's last frame, when the boss goes straight into its next wind-up: a
     // slow slash started in the attack's tail lands in that wind-up, by `strikeBy`; 0: not known.
     int attackEnd = 0;
+    // Below the fight's level a chain runs into its next attack: she strikes once at a time.
+    bool singleBelow = false;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3, 60, 28, false, 50},  {0, 46, 8},
-    {0, 999, 8, 200}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12, 60, 38, false, 70}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
+    {0, 999, 8, 200, 0, false, 0, true}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12, 60, 38, false, 70}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
@@ -155,6 +157,12 @@ inline int SlashWindUp(int32_t L) {
     return frames;
 }
 
+// How far a separate wind-up (state 1) has run: some bosses count it on their move timer,
+// others on the attack timer (the other one then rests at 0 or 1).
+inline int32_t WindUpClock(const Actor* w) {
+    return w->moveTimer > w->effectTimer[0] ? w->moveTimer : w->effectTimer[0];
+}
+
 // The boss of `row` guards when she jumps during its wind-up, given the time since its last guard.
 inline bool JumpBreaksWindUp(int row, const Actor* w) {
     if (Partner(row) || row >= BOSS_UNITS) return false;
@@ -248,18 +256,21 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
         Step(bossRight ? -1 : 1, keys);
         return;
     }
-    // Standing inside the boss her sword passes in front of it: she steps out first.
-    if (gap < -2 && !Hero.effectOn[0] && !pinned) {
+    // Standing inside the boss her sword may pass in front of it: she steps out first,
+    // unless her slash turned to it still covers it.
+    const float s0 = bossRight ? Hero.hitRect.left - 5 : Hero.hitRect.right - 119;
+    const bool covered = b->hitRect.left < s0 + 126 && b->hitRect.right > s0 + 2;
+    if (gap < -2 && !Hero.effectOn[0] && !pinned && !covered) {
         Step(bossRight ? -1 : 1, keys);
         return;
     }
     // The first frames of a separate wind-up are the time to strike: her slash, slower at a
     // lower level than the fight's own, must start early enough to land before the attack
     // does. A blow that lands breaks the attack off, so no stamina is kept for a guard.
-    const bool slow =
-        tell.strikeBy > 0 && SlashWindUp(Hero.level) > SlashWindUp(kGalleryRows[row].fightLevel);
-    const bool pauseOpen =
-        slow && w->state == 1 && w->hitTimer == 0 && w->moveTimer + SlashWindUp(Hero.level) <= tell.strikeBy;
+    const bool below = SlashWindUp(Hero.level) > SlashWindUp(kGalleryRows[row].fightLevel);
+    const bool slow = tell.strikeBy > 0 && below;
+    const bool pauseOpen = slow && w->state == 1 && w->hitTimer == 0 &&
+                           WindUpClock(w) + SlashWindUp(Hero.level) <= tell.strikeBy;
     if (pauseOpen && Hero.state == HERO_CONTROL && facing && gap < kSlashReach && Hero.stamina > 10) {
         if (KeyHeld == 0) keys->push_back(VK_Z);  // a fresh press starts the slash
         return;
@@ -282,7 +293,7 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // A slow slash started late on the boss's clock would land after its attack is out:
     // she waits for the attack and its recovery.
     if (slow && Hero.state == HERO_CONTROL && w->state <= 1 &&
-        w->moveTimer + SlashWindUp(Hero.level) > tell.strikeBy)
+        WindUpClock(w) + SlashWindUp(Hero.level) > tell.strikeBy)
         return;
     // Nor one started late in the attack's tail, when the next wind-up follows at once.
     if (slow && tell.attackEnd > 0 && Hero.state == HERO_CONTROL && attacking &&
@@ -291,18 +302,19 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // Close: chain sword moves, letting go now and then so that a new chain can start, and
     // starting one only with stamina left over for a guard.
     // Below the level whose stamina reaches the reserve, a full stamina bar will do.
-    // Below the fight's level, with the strike timed into an opening, half the bar will do.
-    const int32_t cap = slow ? 5 * Hero.level : 10 * Hero.level;
+    // Below the fight's level, with the strike timed into an attack's tail, half the bar will do.
+    const int32_t cap = slow && tell.attackEnd > 0 ? 5 * Hero.level : 10 * Hero.level;
     const int32_t reserve = tell.reserve < cap ? tell.reserve : cap;
     if (Hero.state == HERO_CONTROL && Hero.stamina < reserve) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
-    if (Hero.state == HERO_CONTROL && w->state == 1 && w->moveTimer > tell.pauseTell && w->hitTimer == 0)
+    if (Hero.state == HERO_CONTROL && w->state == 1 && WindUpClock(w) > tell.pauseTell && w->hitTimer == 0)
         return;
     // A flyer high over her head is out of her sword's reach: she waits under it.
     if (b->hitRect.bottom < Hero.hitRect.top - 90) return;
     // A chain starts on a fresh press (Z let go for a frame); held, it runs on. Below the
     // fight's level she strikes once and lets go: a chain would run into the next attack.
-    if (slow ? Hero.state == HERO_CONTROL && KeyHeld == 0 : frame % 48 < 40) keys->push_back(VK_Z);
+    const bool single = slow || (below && tell.singleBelow);
+    if (single ? Hero.state == HERO_CONTROL && KeyHeld == 0 : frame % 48 < 40) keys->push_back(VK_Z);
 }
 
 }  // namespace bosssteer

@@ -30,6 +30,7 @@ struct Window {
     int kind;
     int start, end;
     float s0, s1, top, bottom;
+    bool foreseen = false;  // its attack is not begun and it is still out of reach
 };
 
 // Frames of her first slash: its strike lands at the wind-up, the move ends at 65.
@@ -100,7 +101,7 @@ inline Window NextWindow(int kind, const Actor& a) {
     const AttackTimeline& tl = k.attack[body];
     const int last = tl.strike2End != NO_FRAME ? tl.strike2End : tl.strike1End;
     const bool herRight = Mid(Hero.hitRect) > Mid(Now(a));
-    Window w{&a, kind, 0, 0, 0, 0, 0, 0};
+    Window w{&a, kind, 0, 0, 0, 0, 0, 0, false};
     bool faceRight = herRight;
     float dx = 0;
     w.start = tl.strike1;  // frames to the first strike of an attack begun now
@@ -119,6 +120,7 @@ inline Window NextWindow(int kind, const Actor& a) {
         const float close = std::max(0.0f, GapTo(a) - k.attackReach[body]);
         w.start += int(close / k.chaseSpeed) + 1;
         dx = herRight ? close : -close;
+        w.foreseen = close > 0;
     }
     if (w.end == 0) w.end = w.start + last - tl.strike1 + 1;
     StrikeBox(kind, a, dx, faceRight, &w);
@@ -278,7 +280,12 @@ inline void Fight(const Actor& target, int kind, uint32_t frame, std::vector<uin
         }
         return;
     }
-    if (!HitOnWalk(ws, 0, 0, 40)) {
+    // Strikes to evade now: those begun, or of an enemy already in reach (one still out of
+    // reach may never come: up a step, behind a wall).
+    std::vector<Window> near;
+    for (const Window& w : ws)
+        if (!w.foreseen) near.push_back(w);
+    if (!HitOnWalk(near, 0, 0, 40)) {
         // Nothing reaches her where she stands: a blow, or a step closer.
         if (Hero.state == HERO_CONTROL && Hero.stamina > 10 && InSlash(target, toward) &&
             SlashSafe(ws, toward)) {
@@ -290,7 +297,7 @@ inline void Fight(const Actor& target, int kind, uint32_t frame, std::vector<uin
             keys->push_back(toward > 0 ? VK_RIGHT : VK_LEFT);
         return;
     }
-    Evade(ws, toward, keys);
+    Evade(near, toward, keys);
 }
 
 // Walking on past the enemies: she goes on her way (false) unless that runs her into a

@@ -184,8 +184,8 @@ inline bool UnlosableFight() {
 // The level she trains to before each row's fight (found by playing each fight from a save
 // at a range of levels): the first nine are won at the level she has on the way; from the
 // mountain's fights on she wants about 25, and 30 for the last castle's.
-constexpr int32_t kTrainLevel[21] = {0,  0,  0,  0,  0,  0,  0,  0,  12, 25, 25,
-                                     25, 25, 25, 25, 30, 30, 30, 30, 30, 30};
+constexpr int32_t kTrainLevel[21] = {0,  0,  0,  0,  0,  12, 16, 20, 24, 28, 28,
+                                     30, 30, 30, 30, 32, 32, 32, 32, 32, 32};
 
 // The level she trains to before the story's next boss fight (the fight the story does not
 // let her win is skipped).

@@ -259,6 +259,9 @@ TEST(Playthrough, ProbeOneScene) {
     size_t at = whole.size();
     for (size_t i = 0; i < whole.size() && at == whole.size(); ++i)
         if (whole[i].kind == WAIT && whole[i].flag == scene) at = i;
+    // A scene she meets crossing its map: the first crossing of that map.
+    for (size_t i = 0; i < whole.size() && at == whole.size(); ++i)
+        if (whole[i].kind == CROSS && whole[i].map == SceneAt(scene).map) at = i;
     ASSERT_LT(at, whole.size()) << "no leg waits for scene " << scene;
     size_t from = at;
     while (from > 0 && whole[from - 1].map == whole[at].map) --from;
