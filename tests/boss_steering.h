@@ -38,13 +38,15 @@ struct BossTell {
     int attackEnd = 0;
     // Below the fight's level a chain runs into its next attack: she strikes once at a time.
     bool singleBelow = false;
+    // Its separate wind-up (state 1) is counted on the attack timer, not the move timer.
+    bool windUpOnTimer = false;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3, 60, 28, false, 50},  {0, 46, 8},
-    {0, 999, 8, 200, 0, false, 0, true}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12, 60, 38, false, 70}, {0, 36, 8}, {0, 999, 8}, {0, 20, 8},
-    {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
+    {0, 999, 8, 200, 0, false, 0, true}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8, 60, 38, false, 70, false, true}, {0, 999, 8}, {0, 20, 8},
+    {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8, 60, 0, false, 0, false, true}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
 
@@ -158,9 +160,9 @@ inline int SlashWindUp(int32_t L) {
 }
 
 // How far a separate wind-up (state 1) has run: some bosses count it on their move timer,
-// others on the attack timer (the other one then rests at 0 or 1).
-inline int32_t WindUpClock(const Actor* w) {
-    return w->moveTimer > w->effectTimer[0] ? w->moveTimer : w->effectTimer[0];
+// others on the attack timer.
+inline int32_t WindUpClock(const Actor* w, const BossTell& tell) {
+    return tell.windUpOnTimer ? w->effectTimer[0] : w->moveTimer;
 }
 
 // The boss of `row` guards when she jumps during its wind-up, given the time since its last guard.
@@ -267,10 +269,10 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // The first frames of a separate wind-up are the time to strike: her slash, slower at a
     // lower level than the fight's own, must start early enough to land before the attack
     // does. A blow that lands breaks the attack off, so no stamina is kept for a guard.
-    const bool below = SlashWindUp(Hero.level) > SlashWindUp(kGalleryRows[row].fightLevel);
+    const bool below = Hero.level < kGalleryRows[row].fightLevel;
     const bool slow = tell.strikeBy > 0 && below;
     const bool pauseOpen = slow && w->state == 1 && w->hitTimer == 0 &&
-                           WindUpClock(w) + SlashWindUp(Hero.level) <= tell.strikeBy;
+                           WindUpClock(w, tell) + SlashWindUp(Hero.level) <= tell.strikeBy;
     if (pauseOpen && Hero.state == HERO_CONTROL && facing && gap < kSlashReach && Hero.stamina > 10) {
         if (KeyHeld == 0) keys->push_back(VK_Z);  // a fresh press starts the slash
         return;
@@ -293,7 +295,7 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     // A slow slash started late on the boss's clock would land after its attack is out:
     // she waits for the attack and its recovery.
     if (slow && Hero.state == HERO_CONTROL && w->state <= 1 &&
-        WindUpClock(w) + SlashWindUp(Hero.level) > tell.strikeBy)
+        WindUpClock(w, tell) + SlashWindUp(Hero.level) > tell.strikeBy)
         return;
     // Nor one started late in the attack's tail, when the next wind-up follows at once.
     if (slow && tell.attackEnd > 0 && Hero.state == HERO_CONTROL && attacking &&
@@ -307,7 +309,8 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const int32_t reserve = tell.reserve < cap ? tell.reserve : cap;
     if (Hero.state == HERO_CONTROL && Hero.stamina < reserve) return;
     // A wind-up that has gone on is not worth starting a chain into: she waits to guard.
-    if (Hero.state == HERO_CONTROL && w->state == 1 && WindUpClock(w) > tell.pauseTell && w->hitTimer == 0)
+    if (Hero.state == HERO_CONTROL && w->state == 1 && WindUpClock(w, tell) > tell.pauseTell &&
+        w->hitTimer == 0)
         return;
     // A flyer high over her head is out of her sword's reach: she waits under it.
     if (b->hitRect.bottom < Hero.hitRect.top - 90) return;

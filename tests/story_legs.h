@@ -177,6 +177,14 @@ inline void SteerLeg(Play& p, std::vector<uint8_t>* keys) {
         case SWITCH:
         case DOOR: {
             const bool in = ScrollX >= leg.lo && ScrollX <= leg.hi;
+            // Up on a roof or ledge over the door's stretch: she walks on one way until she
+            // has dropped off it, then comes back along the floor.
+            const bool over = leg.kind == DOOR && leg.doorY > -999 && Hero.y < leg.doorY - 0.5f &&
+                              ScrollX >= leg.lo - 160 && ScrollX <= leg.hi + 160;
+            if (over && !in) {
+                Walk(p, 1, keys, false, true);
+                return;
+            }
             if (leg.kind == SWITCH ? ScrollX <= -7308 : in) {
                 // A door at a height: up onto the step it stands on first.
                 const bool level = leg.doorY < -999 || std::fabs(Hero.y - leg.doorY) < 0.5f;
