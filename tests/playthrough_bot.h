@@ -364,9 +364,11 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
         if (b.engaged > 0) --b.engaged;  // a moment out of sight does not start the count anew
         return dir != 0 && enemysteer::Pass(dir, keys);  // still no walking into a strike
     }
-    if (++b.engaged > 900) {  // out of reach (up on a ledge, across a pit): walk on
+    // Out of reach (up on a ledge, across a pit), or a standoff on her way: she walks on.
+    // Out training she keeps at it longer.
+    if (++b.engaged > (b.trip < 0 ? 600u : 900u)) {
         b.engaged = 0;
-        b.ignoreUntil = frame + 300;
+        b.ignoreUntil = frame + (b.trip < 0 ? 600 : 300);
         return false;
     }
     enemysteer::Fight(*a, kind, frame, keys);
