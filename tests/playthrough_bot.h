@@ -185,7 +185,7 @@ inline bool UnlosableFight() {
 // at a range of levels): the first nine are won at the level she has on the way; from the
 // mountain's fights on she wants about 25, and 30 for the last castle's.
 constexpr int32_t kTrainLevel[21] = {0,  0,  0,  0,  0,  12, 16, 20, 24, 28, 28,
-                                     30, 30, 30, 30, 32, 32, 32, 32, 32, 32};
+                                     30, 30, 30, 30, 36, 36, 45, 50, 60, 60};
 
 // The level she trains to before the story's next boss fight (the fight the story does not
 // let her win is skipped).
@@ -487,6 +487,9 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
         printf("\n");
     }
     if (fought) return;
+    if (getenv("MIRAVEL_BOT_CARDS") && TownsfolkTable[TOWNSFOLK_CARD_SLOT].shown && frame % 200 == 0)
+        printf("%u card shown on map %d (leg map %d, errand %d, standing %d, trip %d)\n", frame,
+               int(MapState / 2), int(leg.map), int(b.errand.kind), int(Standing()), b.trip);
     if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
     if (b.errand.kind != NO_ERRAND) {
         SteerErrand(b, keys);
@@ -532,6 +535,12 @@ inline void StartTrip(Bot& b) {
         !DoorOf(DOOR_INN) || !SavePointRange(&lo, &hi))
         return;
     if (Hero.hp < Hero.maxHp * 6 / 10 || Hero.level >= TrainingLevel()) return;
+    // Not from a town whose scene is the story's next: walking about would begin it.
+    for (int k = 0; k < SCENE_COUNT; ++k) {
+        if (!SceneExists(k) || StoryFlags[k]) continue;
+        if (SceneAt(k).map == here) return;
+        break;
+    }
     // The map over the edge ahead, else the one behind her: enemies, no scene to come, and
     // an edge back.
     for (int dir : {leg.dir, -leg.dir}) {
@@ -551,9 +560,22 @@ inline void StartTrip(Bot& b) {
     }
 }
 
+// She is within 200 pixels of an edge or a drop of this map that leads elsewhere than
+// `home`: a trip turns back there rather than stray into a map it might not leave.
+inline bool NearExitAwayFrom(int32_t home) {
+    const MapInfo* info = FindMap(MapState / 2);
+    for (int e = 0; info && e < info->exitCount; ++e) {
+        const MapExit& x = info->exits[e];
+        if (x.kind != EXIT_LEFT && x.kind != EXIT_RIGHT && x.kind != EXIT_VERTICAL) continue;
+        if (x.dest == home || !StoryCondsHold(x.cond, CONDS_MAX)) continue;
+        if (ScrollX >= x.scrollMin - 200 && ScrollX <= x.scrollMax + 200) return true;
+    }
+    return false;
+}
+
 inline void FollowTrip(Bot& b) {
     const int32_t here = MapState / 2;
-    if (++b.tripFrames > 30000) b.trip = -1;  // lost: back to the route from here
+    if (++b.tripFrames > 30000) b.trip = b.tripFrames > 60000 ? -1 : 2;
     if (b.trip == 0 && here == b.tripOut) {
         b.trip = 1;
         b.tripFrames = 0;
@@ -561,7 +583,8 @@ inline void FollowTrip(Bot& b) {
     // Out there she fights her way on for a while, then turns home (at once when worn down,
     // or if she strayed into a map beyond).
     if (b.trip == 0 && here != b.tripTown && here != b.tripOut) b.trip = 2;
-    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp * 4 / 10 || b.tripFrames > 8000))
+    if (b.trip == 1 && (here != b.tripOut || Hero.hp < Hero.maxHp * 4 / 10 || b.tripFrames > 8000 ||
+                        NearExitAwayFrom(b.tripTown)))
         b.trip = 2;
     if (b.trip == 2 && here == b.tripTown) {
         b.trip = -1;

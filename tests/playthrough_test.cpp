@@ -140,7 +140,10 @@ GameRun PlayGame(int32_t level, std::vector<Leg> legs, uint32_t lastFrame, bool 
     for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0;
     printf("  deaths %d, saves %d, loads %d, inn nights %d, purchases %d, cards %d, training trips %d\n",
            b.deaths, b.saves, b.loads, b.innNights, b.purchases, cards, b.trips);
-    printf("%s", b.route.fights.c_str());
+    printf("  cards held:");
+    for (int i = 0; i < CARD_COUNT; ++i)
+        if (CardFlags[i]) printf(" %d", i);
+    printf("\n%s", b.route.fights.c_str());
     for (const std::string& n : b.notes) printf("  note: %s\n", n.c_str());
     return run;
 }
