@@ -40,12 +40,17 @@ struct BossTell {
     bool singleBelow = false;
     // Its separate wind-up (state 1) is counted on the attack timer, not the move timer.
     bool windUpOnTimer = false;
+    // A wide attack telegraphed in time: from `stepOutFrom` to `stepOutTo` on the attack
+    // timer she keeps `stepOutGap` pixels between her middle and the boss's rather than
+    // guard it through (0: none).
+    int stepOutFrom = 0, stepOutTo = 0;
+    float stepOutGap = 0;
 };
 
 // clang-format off
 constexpr BossTell kBossTells[BOSS_ROWS] = {
     {8, 46, 8},  {8, 80, 8},  {18, 46, 8}, {0, 21, 12, 60, 34}, {0, 26, 8, 60, 38, true},  {0, 36, 3, 60, 28, false, 50},  {0, 46, 8},
-    {0, 999, 8, 200, 0, false, 0, true}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150}, {0, 41, 12}, {0, 36, 8, 60, 38, false, 70, false, true}, {0, 999, 8}, {0, 20, 8},
+    {0, 999, 8, 200, 0, false, 0, true}, {0, 16, 5, 150, 18, false, 50}, {0, 61, 3, 150, 0, false, 0, false, false, 15, 60, 144}, {0, 41, 12}, {0, 36, 8, 60, 38, false, 70, false, true}, {0, 999, 8}, {0, 20, 8},
     {0, 10, 8}, {0, 40, 0}, {0, 40, 8, 130}, {0, 5, 8, 60, 0, false, 0, false, true}, {0, 20, 8}, {0, 5, 8}, {0, 999, 8},
 };
 // clang-format on
@@ -194,7 +199,8 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     const int32_t body = EnemyBodyOfGameLevel();
     const int32_t unit = Partner(row) ? 15 : row;
     BossTell tell = kBossTells[row];
-    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy, &tell.attackEnd})
+    for (int* f : {&tell.tell, &tell.opening, &tell.pauseTell, &tell.strikeBy, &tell.attackEnd,
+                   &tell.stepOutFrom, &tell.stepOutTo})
         if (*f < 999) *f = BossTime(unit, body, *f);
     const float heroMid = (Hero.hitRect.left + Hero.hitRect.right) * 0.5f;
     const float bossMid = (b->hitRect.left + b->hitRect.right) * 0.5f;
@@ -229,6 +235,16 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
                 Step(dir, keys);
                 return;
             }
+        }
+    }
+    // A wide attack telegraphed in time is walked out of; out of its reach she waits.
+    if (tell.stepOutTo > 0 && w->state == 2 && t >= tell.stepOutFrom && t < tell.stepOutTo &&
+        Hero.state == HERO_CONTROL) {
+        const float apart = heroMid > bossMid ? heroMid - bossMid : bossMid - heroMid;
+        if (apart >= tell.stepOutGap) return;
+        if (!Cornered(bossRight ? -1 : 1, 16)) {
+            Step(bossRight ? -1 : 1, keys);
+            return;
         }
     }
     // A live attack close by is guarded while stamina lasts, else stepped away from.

@@ -176,6 +176,29 @@ uint32_t Budget(uint32_t plain) {
     return f ? uint32_t(atol(f)) : plain;
 }
 
+// The progress marks the story sets on the way: 5 with scene 36, 8 with scene 50.
+void ExpectMarks(const Play& p) {
+    for (size_t i = 0; i < p.flagsSeen.size(); ++i) {
+        if (p.flagsSeen[i] == 36) EXPECT_EQ(p.marks[i], 5);
+        if (p.flagsSeen[i] == 50) EXPECT_EQ(p.marks[i], 8);
+    }
+}
+
+// The next game, continued from the carry-over slot: the carried level, money, items and
+// cards, its chosen level, a new story on map 0.
+void ExpectCarried(const Bot& b, const std::string& dir) {
+    EXPECT_EQ(Hero.level, b.endLevel);
+    EXPECT_EQ(Hero.money, b.endMoney);
+    for (int i = 0; i < ITEM_KINDS; ++i) EXPECT_EQ(ItemCounts[i], b.endItems[i]) << "item " << i;
+    for (int i = 0; i < CARD_COUNT; ++i) EXPECT_EQ(CardFlags[i], b.endCards[i]) << "card " << i;
+    EXPECT_EQ(g_GameLevel, b.gameLevel);
+    EXPECT_EQ(StoryFlags[0], 0);
+    EXPECT_EQ(MapState / 2, 0);
+    const std::vector<int32_t> slot = saveslot::ReadSlot(dir, b.carrySlot);
+    ASSERT_EQ(slot.size(), 500u);
+    EXPECT_EQ(slot[saveslot::LEVEL], b.endLevel);
+}
+
 // The last castle, continued from a save at its first hall (scene 70 done, every card, at
 // the level a player has there): its fights, the ending and its choice with everything
 // carried over, the carry-over slot, and the next game continued from that slot.
@@ -192,17 +215,7 @@ TEST(Playthrough, TheLastCastleToTheEndingAndTheNextGame) {
     // Cleared above Easy: the mark 777 opens the gallery strip.
     EXPECT_EQ(runnertest::ReadFile(dir + "/Save/LoadData.dat"), std::string("\x09\x03\0\0", 4));
     ASSERT_TRUE(b.nextGameLoaded);
-    // The next game: the carried level, money, items and cards, its chosen level, a new story.
-    EXPECT_EQ(Hero.level, b.endLevel);
-    EXPECT_EQ(Hero.money, b.endMoney);
-    for (int i = 0; i < ITEM_KINDS; ++i) EXPECT_EQ(ItemCounts[i], b.endItems[i]) << "item " << i;
-    for (int i = 0; i < CARD_COUNT; ++i) EXPECT_EQ(CardFlags[i], b.endCards[i]) << "card " << i;
-    EXPECT_EQ(g_GameLevel, LEVEL_NORMAL);
-    EXPECT_EQ(StoryFlags[0], 0);
-    EXPECT_EQ(MapState / 2, 0);
-    const std::vector<int32_t> slot = saveslot::ReadSlot(dir, g_Bot.carrySlot);
-    ASSERT_EQ(slot.size(), 500u);
-    EXPECT_EQ(slot[saveslot::LEVEL], b.endLevel);
+    ExpectCarried(b, dir);
 }
 
 // Scene 67's two ways, from a save at the great gate (scenes 0-66 done): with nine cards
@@ -290,38 +303,57 @@ TEST(Playthrough, ProbeOneScene) {
            !g_Bot.route.flagsSeen.empty() && g_Bot.route.flagsSeen[0] == scene ? "done" : "NOT done");
 }
 
-// Easy from a cold start: the same player, the enemies' and bosses' levels capped.
+// Easy from a cold start: the same player, the enemies' and bosses' levels capped, to the
+// ending and the next game.
 TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
-    PlayGame(LEVEL_EASY, WholeStory(), Budget(1500000));
+    const GameRun run = PlayGame(LEVEL_EASY, WholeStory(), Budget(8000000));
     const Bot& b = g_Bot;
     ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
     if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
-    // The first nine boss fights (rows 0-8) are won at the level she has (5-10).
-    EXPECT_GE(b.route.flagsSeen.size(), 27u) << Seen(b.route);
+    EXPECT_TRUE(b.fault.empty()) << b.fault;
+    EXPECT_EQ(b.route.flagsSeen, SceneOrder(0, 67)) << Seen(b.route);
+    ExpectMarks(b.route);
+    EXPECT_TRUE(b.endingChoice);
+    EXPECT_TRUE(b.carryWritten);
+    // Cleared on Easy: the progress mark stays below the gallery's 777.
+    EXPECT_NE(runnertest::ReadFile(run.dir + "/Save/LoadData.dat"), std::string("\x09\x03\0\0", 4));
+    ASSERT_TRUE(b.nextGameLoaded);
+    ExpectCarried(b, run.dir);
 }
 
 // From a cold start on Normal: the title by keys, the opening, an inn night, a purchase,
 // saves, a give-up and a continue from the title, the game over and the reload after a
 // death, and the story's scenes in order as far as the bot fights its way.
 TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
-    const GameRun run = PlayGame(LEVEL_NORMAL, WholeStory(), Budget(1500000));
+    const GameRun run = PlayGame(LEVEL_NORMAL, WholeStory(), Budget(8000000));
     const Bot& b = g_Bot;
     ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
     if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
-    // The boss fights of rows 0-7 are won at the level she has without training (5-8), and
-    // the regular enemies on the way cost her next to no deaths.
-    EXPECT_GE(b.route.flagsSeen.size(), 22u) << Seen(b.route);
+    EXPECT_TRUE(b.fault.empty()) << b.fault;
+    // Every scene to the last fight, every boss fight on the way won (she trains towards
+    // each fight's level in the maps round the towns).
+    EXPECT_EQ(b.route.flagsSeen, SceneOrder(0, 67)) << Seen(b.route);
+    ExpectMarks(b.route);
+    // The cards found on her way fall short of ten: the last fight ends the story, and the
+    // ending, its choice, the carry-over slot and the next game follow.
+    int cards = 0;
+    for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0 || b.endCards[i] != 0;
+    EXPECT_GE(cards, 3);
+    EXPECT_TRUE(b.endingChoice);
+    EXPECT_TRUE(b.carryWritten);
+    EXPECT_EQ(runnertest::ReadFile(run.dir + "/Save/LoadData.dat"), std::string("\x09\x03\0\0", 4));
+    ASSERT_TRUE(b.nextGameLoaded);
+    ExpectCarried(b, run.dir);
+    // On the way: an inn night, a purchase, saves, a give-up continued from the title.
     EXPECT_GE(b.innNights, 1);
     EXPECT_GE(b.purchases, 1);
     EXPECT_GE(b.saves, 2);
     EXPECT_TRUE(b.quitDone) << "no give-up and continue";
     EXPECT_GE(b.loads, 1);
-    // The save point's slot holds a record the load menu takes.
-    EXPECT_EQ(saveslot::ReadSlot(run.dir, 0).size(), 500u);
 }
 
 // Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
