@@ -248,23 +248,11 @@ inline void Evade(const std::vector<Window>& ws, int toward, std::vector<uint8_t
     }
 }
 
-// One frame against the enemy `target` (of `kind`), with every swordsman around read.
-inline void Fight(const Actor& target, int kind, uint32_t frame, std::vector<uint8_t>* keys) {
+// One frame against the enemy `target`, with every swordsman around read.
+inline void Fight(const Actor& target, uint32_t frame, std::vector<uint8_t>* keys) {
     const int toward = Mid(Now(target)) > Mid(Hero.hitRect) ? 1 : -1;
     const bool facing = (Hero.facing == FACING_RIGHT) == (toward > 0);
     const std::vector<Window> ws = Windows();
-    if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
-        printf(
-            "%u fight kind %d at %.0f,%.0f state %d t %d hit %d; her %.0f,%.0f st %d stam %d hp %d T %d "
-            "on %d f %d combo %d; %zu windows\n",
-            frame, kind, target.hitRect.left, target.hitRect.top, int(target.state),
-            int(target.effectTimer[0]), int(target.hitTimer), Hero.hitRect.left, Hero.hitRect.top,
-            int(Hero.state), int(Hero.stamina), int(Hero.hp), int(Hero.effectTimer[0]), int(Hero.effectOn[0]),
-            int(Hero.facing), int(Hero.comboMove), ws.size());
-    if (getenv("MIRAVEL_BOT_FIGHT") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_FIGHT"))))
-        for (const Window& w : ws)
-            printf("   k%d st %d t %d: [%d,%d) x %.0f..%.0f y %.0f..%.0f\n", w.kind, int(w.a->state),
-                   int(w.a->effectTimer[0]), w.start, w.end, w.s0, w.s1, w.top, w.bottom);
     if (Hero.state == HERO_COMBO) {
         // A chain goes on (from level 10) only while no strike will reach her meanwhile.
         if (Hero.level >= 10 && Hero.stamina > 0 && !HitOnWalk(ws, 0, 0, 45) && frame % 48 < 40)

@@ -190,8 +190,6 @@ constexpr int32_t kTrainLevel[21] = {0,  0,  0,  0,  0,  12, 16, 20, 24, 28, 28,
 // The level she trains to before the story's next boss fight (the fight the story does not
 // let her win is skipped).
 inline int32_t TrainingLevel() {
-    static const int32_t off = getenv("MIRAVEL_BOT_NOTRAIN") ? 1 : 0;
-    if (off) return 0;
     for (int k = 0; k < SCENE_COUNT; ++k) {
         const SceneInfo& s = SceneAt(k);
         if (!SceneExists(k) || StoryFlags[k] || s.bossRow == SCENE_NO_ROW || s.fightEnd == FIGHT_UNLOSABLE)
@@ -354,8 +352,7 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
     for (float x = 332 - 128; x <= 332 + 128; x += 16)
         if (PitAt(x)) return false;
     // In a crowd, or worn down, she runs past, outpacing them; one alone she fights.
-    static const int crowd = getenv("MIRAVEL_BOT_CROWD") ? atoi(getenv("MIRAVEL_BOT_CROWD")) : 3;
-    if (dir != 0 && b.trip < 0 && (enemysteer::Crowd(320) >= crowd || Hero.hp < Hero.maxHp * 4 / 10))
+    if (dir != 0 && b.trip < 0 && (enemysteer::Crowd(320) >= 3 || Hero.hp < Hero.maxHp * 4 / 10))
         return enemysteer::Pass(dir, keys);
     float gap;
     int kind = 0;
@@ -371,7 +368,7 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
         b.ignoreUntil = frame + (b.trip < 0 ? 600 : 300);
         return false;
     }
-    enemysteer::Fight(*a, kind, frame, keys);
+    enemysteer::Fight(*a, frame, keys);
     return true;
 }
 
@@ -463,7 +460,8 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
             return;
         }
         if (row >= 0) bosssteer::SteerBossFight(row, frame, keys);
-        if (getenv("MIRAVEL_BOT_BOSS") && row >= 0) {
+        static const bool bossTrace = getenv("MIRAVEL_BOT_BOSS") != nullptr;  // every fight frame
+        if (bossTrace && row >= 0) {
             const Actor* w = BossOf(row);
             printf(
                 "%u row %d st %d mt %d t %d hit %d hp %d x %.0f | her %.0f hp %d st %d life %d stam %d keys",
@@ -480,16 +478,7 @@ inline void Steer(uint32_t frame, std::vector<uint8_t>* keys, void*) {
     const bool climbing =
         leg.kind == CLIMB && MapState / 2 == leg.map && ScrollX >= leg.lo && ScrollX <= leg.hi;
     const bool fought = !climbing && SteerEnemyFight(b, frame, WayAhead(b), keys);
-    if (getenv("MIRAVEL_BOT_KEYS") && frame >= unsigned(atoi(getenv("MIRAVEL_BOT_KEYS")))) {
-        printf("%u keys leg %zu/%zu done %d scroll %.0f climbing %d fought %d crowd %d:", frame, p.leg,
-               p.legs.size(), int(p.done), ScrollX, climbing, fought, enemysteer::Crowd(320));
-        for (uint8_t k : *keys) printf(" %d", int(k));
-        printf("\n");
-    }
     if (fought) return;
-    if (getenv("MIRAVEL_BOT_CARDS") && TownsfolkTable[TOWNSFOLK_CARD_SLOT].shown && frame % 200 == 0)
-        printf("%u card shown on map %d (leg map %d, errand %d, standing %d, trip %d)\n", frame,
-               int(MapState / 2), int(leg.map), int(b.errand.kind), int(Standing()), b.trip);
     if (b.errand.kind == NO_ERRAND && MapState / 2 == leg.map && Standing() && b.trip < 0) ChooseErrand(b);
     if (b.errand.kind != NO_ERRAND) {
         SteerErrand(b, keys);
@@ -554,7 +543,8 @@ inline void StartTrip(Bot& b) {
         b.tripFrames = 0;
         b.tripExp = Hero.level * 1000000 + Hero.exp;
         ++b.trips;
-        if (getenv("MIRAVEL_BOT_TRACE"))
+        static const bool trace = getenv("MIRAVEL_BOT_TRACE") != nullptr;
+        if (trace)
             printf("%u trip from %d to %d, level %d\n", b.frames, int(here), int(out), int(Hero.level));
         return;
     }
@@ -688,7 +678,8 @@ inline void OnFrame(uint32_t frame, void*) {
     }
     if (MapState % 2 == 0) return;
     static int32_t lastHp = 0, lastHeroState = 0;
-    if (getenv("MIRAVEL_BOT_HITS") && Hero.hp < lastHp && Hero.hp > 0 && !BossFight) {
+    static const bool hitTrace = getenv("MIRAVEL_BOT_HITS") != nullptr;  // every blow she takes
+    if (hitTrace && Hero.hp < lastHp && Hero.hp > 0 && !BossFight) {
         printf("%u hit on map %d at %.0f y %.0f: %d -> %d, state %d stamina %d trip %d;", frame,
                int(MapState / 2), ScrollX, Hero.y, int(lastHp), int(Hero.hp), int(lastHeroState),
                int(Hero.stamina), b.trip);

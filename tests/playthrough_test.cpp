@@ -179,8 +179,12 @@ uint32_t Budget(uint32_t plain) {
 // The progress marks the story sets on the way: 5 with scene 36, 8 with scene 50.
 void ExpectMarks(const Play& p) {
     for (size_t i = 0; i < p.flagsSeen.size(); ++i) {
-        if (p.flagsSeen[i] == 36) EXPECT_EQ(p.marks[i], 5);
-        if (p.flagsSeen[i] == 50) EXPECT_EQ(p.marks[i], 8);
+        if (p.flagsSeen[i] == 36) {
+            EXPECT_EQ(p.marks[i], 5);
+        }
+        if (p.flagsSeen[i] == 50) {
+            EXPECT_EQ(p.marks[i], 8);
+        }
     }
 }
 
@@ -358,7 +362,7 @@ TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
 
 // Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
 TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
-    PlayGame(LEVEL_HARD, WholeStory(), Budget(1500000));
+    PlayGame(LEVEL_HARD, WholeStory(), Budget(4000000));
     const Bot& b = g_Bot;
     ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
     printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
