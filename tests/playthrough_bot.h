@@ -2,7 +2,8 @@
 // from a cold start. It reads only what the screen shows (the mode, her place, hit
 // points, money, items, the story's progress, the fighters on screen) and answers with
 // keys: through the splash and the title, along the story's legs, fighting the enemies it
-// meets, resting at inns, buying at shops, saving at save points, picking up the cards,
+// meets (or running past a crowd), training before the boss fights on trips out of the
+// towns, resting at inns, buying at shops, saving at save points, picking up the cards,
 // and after a death through the game over back to the title to load its last save.
 #pragma once
 #include <chrono>
