@@ -147,6 +147,12 @@ inline void Step(int dir, std::vector<uint8_t>* keys) {
 // How far beyond her side her first slash reaches.
 constexpr float kSlashReach = 100;
 
+// Her first slash's picture, turned to the side `dir`: its left edge on screen and its width.
+constexpr float kSlashWidth = 128;
+inline float SlashLeft(int dir) {
+    return dir > 0 ? Hero.hitRect.left - 5 : Hero.hitRect.right - 119;
+}
+
 // Frames from Z to the first strike of her first slash at level L: its wind-up runs
 // faster from level 11 on (a player feels it), so a low level must start it earlier.
 inline int SlashWindUp(int32_t L) {
@@ -276,8 +282,8 @@ inline void SteerBossFight(int row, uint32_t frame, std::vector<uint8_t>* keys) 
     }
     // Standing inside the boss her sword may pass in front of it: she steps out first,
     // unless her slash turned to it still covers it.
-    const float s0 = bossRight ? Hero.hitRect.left - 5 : Hero.hitRect.right - 119;
-    const bool covered = b->hitRect.left < s0 + 126 && b->hitRect.right > s0 + 2;
+    const float s0 = SlashLeft(bossRight ? 1 : -1);
+    const bool covered = b->hitRect.left < s0 + kSlashWidth - 2 && b->hitRect.right > s0 + 2;
     if (gap < -2 && !Hero.effectOn[0] && !pinned && !covered) {
         Step(bossRight ? -1 : 1, keys);
         return;

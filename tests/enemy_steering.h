@@ -180,8 +180,7 @@ inline bool HitOnWalk(const std::vector<Window>& ws, int dir, int n, int horizon
 // Her first slash, facing the side `dir`, covers `a` when its strike comes.
 inline bool InSlash(const Actor& a, int dir) {
     const HitRect& h = Hero.hitRect;
-    const float s0 = dir > 0 ? h.left - 5 : h.right - 119;
-    const float s1 = s0 + 128;
+    const float s0 = bosssteer::SlashLeft(dir), s1 = s0 + bosssteer::kSlashWidth;
     const float top = h.top - 16, bottom = top + 50;
     const HitRect r = Now(a);
     return r.left < s1 - 2 && r.right > s0 + 2 && r.top < bottom && r.bottom > top;
@@ -219,6 +218,17 @@ inline bool StoneNear() {
     for (int i = 0; i < EnemyCounts[4] && i < ENEMY_POOL_SIZE; ++i)
         if (pool[i].life == LIFE_ALIVE && bosssteer::AttackNear(&pool[i], 40)) return true;
     return false;
+}
+
+// A stone flying at her is guarded while her breath lasts, else jumped.
+inline bool DodgeStone(std::vector<uint8_t>* keys) {
+    if (!StoneNear()) return false;
+    if (Hero.stamina > 4 || Hero.state == HERO_GUARD) {
+        keys->push_back(VK_DOWN);
+    } else if (Hero.fall.onGround && KeyHeld == 0) {
+        keys->push_back(VK_C);
+    }
+    return true;
 }
 
 // A strike is coming: through the striker (to the side `toward`) if she can be past it in
@@ -260,14 +270,7 @@ inline void Fight(const Actor& target, uint32_t frame, std::vector<uint8_t>* key
         return;
     }
     if (Hero.state != HERO_CONTROL && Hero.state != HERO_GUARD) return;
-    if (StoneNear()) {
-        if (Hero.stamina > 4 || Hero.state == HERO_GUARD) {
-            keys->push_back(VK_DOWN);
-        } else if (Hero.fall.onGround && KeyHeld == 0) {
-            keys->push_back(VK_C);
-        }
-        return;
-    }
+    if (DodgeStone(keys)) return;
     // Strikes to evade now: those begun, or of an enemy already in reach (one still out of
     // reach may never come: up a step, behind a wall).
     std::vector<Window> near;
@@ -293,14 +296,7 @@ inline void Fight(const Actor& target, uint32_t frame, std::vector<uint8_t>* key
 // begins it when she is in reach and strikes when she is long past.
 inline bool Pass(int dir, std::vector<uint8_t>* keys) {
     if (Hero.state != HERO_CONTROL && Hero.state != HERO_GUARD) return Hero.state == HERO_COMBO;
-    if (StoneNear()) {
-        if (Hero.stamina > 4 || Hero.state == HERO_GUARD) {
-            keys->push_back(VK_DOWN);
-        } else if (Hero.fall.onGround && KeyHeld == 0) {
-            keys->push_back(VK_C);
-        }
-        return true;
-    }
+    if (DodgeStone(keys)) return true;
     std::vector<Window> ws = Windows();
     ws.erase(std::remove_if(ws.begin(), ws.end(),
                             [](const Window& w) { return w.a->state != ENEMY_ATTACK || w.a->hitTimer > 0; }),

@@ -141,7 +141,7 @@ inline int HealingItems() {
 constexpr float kEngageAhead = 160.0f;
 
 // The nearest regular enemy on screen that stands in her way, or null.
-inline const Actor* EnemyNear(int dir, float* gapOut, int* kindOut) {
+inline const Actor* EnemyNear(int dir) {
     const Actor* best = nullptr;
     float bestGap = 1e9f;
     for (int k = 0; k < ENEMY_KINDS; ++k) {
@@ -162,11 +162,9 @@ inline const Actor* EnemyNear(int dir, float* gapOut, int* kindOut) {
             if (gap < bestGap) {
                 bestGap = gap;
                 best = &a;
-                *kindOut = k + 1;
             }
         }
     }
-    *gapOut = bestGap;
     return best;
 }
 
@@ -355,9 +353,7 @@ inline bool SteerEnemyFight(Bot& b, uint32_t frame, int dir, std::vector<uint8_t
     // In a crowd, or worn down, she runs past, outpacing them; one alone she fights.
     if (dir != 0 && b.trip < 0 && (enemysteer::Crowd(320) >= 3 || Hero.hp < Hero.maxHp * 4 / 10))
         return enemysteer::Pass(dir, keys);
-    float gap;
-    int kind = 0;
-    const Actor* a = EnemyNear(dir, &gap, &kind);
+    const Actor* a = EnemyNear(dir);
     if (!a) {
         if (b.engaged > 0) --b.engaged;  // a moment out of sight does not start the count anew
         return dir != 0 && enemysteer::Pass(dir, keys);  // still no walking into a strike

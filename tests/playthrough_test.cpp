@@ -307,12 +307,15 @@ TEST(Playthrough, ProbeOneScene) {
            !g_Bot.route.flagsSeen.empty() && g_Bot.route.flagsSeen[0] == scene ? "done" : "NOT done");
 }
 
-// Easy from a cold start: the same player, the enemies' and bosses' levels capped, to the
-// ending and the next game.
-TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
-    const GameRun run = PlayGame(LEVEL_EASY, WholeStory(), Budget(8000000));
+// A cold-start run on `level` to the ending: every scene to the last fight (scene 67) in
+// order, every boss fight on the way won (she trains towards each fight's level in the
+// maps round the towns), the marks 5 and 8; the cards found on her way fall short of ten,
+// so the last fight ends the story, and the ending, its choice, the carry-over slot and the
+// next game follow. Cleared above Easy, the mark 777 is written.
+GameRun PlayToTheEnding(int32_t level) {
+    const GameRun run = PlayGame(level, WholeStory(), Budget(8000000));
     const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
+    EXPECT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
     if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
@@ -321,38 +324,31 @@ TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
     ExpectMarks(b.route);
     EXPECT_TRUE(b.endingChoice);
     EXPECT_TRUE(b.carryWritten);
-    // Cleared on Easy: the progress mark stays below the gallery's 777.
-    EXPECT_NE(runnertest::ReadFile(run.dir + "/Save/LoadData.dat"), std::string("\x09\x03\0\0", 4));
-    ASSERT_TRUE(b.nextGameLoaded);
-    ExpectCarried(b, run.dir);
+    const std::string mark = runnertest::ReadFile(run.dir + "/Save/LoadData.dat");
+    if (level == LEVEL_EASY) {
+        EXPECT_NE(mark, std::string("\x09\x03\0\0", 4));
+    } else {
+        EXPECT_EQ(mark, std::string("\x09\x03\0\0", 4));
+    }
+    EXPECT_TRUE(b.nextGameLoaded);
+    if (b.nextGameLoaded) ExpectCarried(b, run.dir);
+    return run;
 }
 
-// From a cold start on Normal: the title by keys, the opening, an inn night, a purchase,
-// saves, a give-up and a continue from the title, the game over and the reload after a
-// death, and the story's scenes in order as far as the bot fights its way.
+// Easy from a cold start: the same player, the enemies' and bosses' levels capped.
+TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
+    PlayToTheEnding(LEVEL_EASY);
+}
+
+// From a cold start on Normal: the title by keys, the opening, the story to the ending and
+// the next game, and on the way an inn night, a purchase, saves, a give-up and a continue
+// from the title's load menu.
 TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
-    const GameRun run = PlayGame(LEVEL_NORMAL, WholeStory(), Budget(8000000));
+    PlayToTheEnding(LEVEL_NORMAL);
     const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    if (!b.fault.empty()) printf("  stopped: %s\n", b.fault.c_str());
-    printf("  flags:%s\n", Seen(b.route).c_str());
-    ExpectStoryOrder(b.route, 0);
-    EXPECT_TRUE(b.fault.empty()) << b.fault;
-    // Every scene to the last fight, every boss fight on the way won (she trains towards
-    // each fight's level in the maps round the towns).
-    EXPECT_EQ(b.route.flagsSeen, SceneOrder(0, 67)) << Seen(b.route);
-    ExpectMarks(b.route);
-    // The cards found on her way fall short of ten: the last fight ends the story, and the
-    // ending, its choice, the carry-over slot and the next game follow.
     int cards = 0;
     for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0 || b.endCards[i] != 0;
     EXPECT_GE(cards, 3);
-    EXPECT_TRUE(b.endingChoice);
-    EXPECT_TRUE(b.carryWritten);
-    EXPECT_EQ(runnertest::ReadFile(run.dir + "/Save/LoadData.dat"), std::string("\x09\x03\0\0", 4));
-    ASSERT_TRUE(b.nextGameLoaded);
-    ExpectCarried(b, run.dir);
-    // On the way: an inn night, a purchase, saves, a give-up continued from the title.
     EXPECT_GE(b.innNights, 1);
     EXPECT_GE(b.purchases, 1);
     EXPECT_GE(b.saves, 2);
