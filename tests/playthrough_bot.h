@@ -70,6 +70,8 @@ struct Bot {
     Errand errand;
     int32_t errandMap = -1;
     std::vector<int32_t> skipped;  // maps whose errand it gave up this visit
+    int32_t visitMap = -1;         // the map she is on; a new one begins a new visit
+    bool shopDone = false;         // she has been to this map's shop this visit
     // Fighting the regular enemies.
     uint32_t engaged = 0;      // frames spent on the enemy it is fighting
     uint32_t ignoreUntil = 0;  // frame until which it walks past enemies
@@ -243,17 +245,21 @@ inline void SteerSaveScreen(Bot& b, std::vector<uint8_t>* keys) {
     keys->push_back(VK_X);
 }
 
+// How many of the best food she can buy she keeps.
+constexpr int32_t kStock = 15;
+
 inline void SteerInnShop(Bot& b, std::vector<uint8_t>* keys) {
     if (!Pressing(&b.xHeld)) return;
     if (ShopState <= 1) {  // the inn: stay (the first row)
         if (restAccepted == 0) keys->push_back(Shop.cursor == 0 ? VK_X : VK_UP);
         return;
     }
-    // The shop: the best food she can pay for with money to spare, until she holds ten.
+    // The shop: the best food she can pay for with money to spare (the rows go from the
+    // least to the most healing), until she holds a stock of it.
     int best = 0;
     for (int row = 0; row < STOCK_ROWS; ++row)
         if (IsItemKind(StockList[row]) && ItemPrice(StockList[row]) + 500 <= Hero.money) best = row;
-    if (HealingItems() < 30 && IsItemKind(StockList[best]) &&
+    if (IsItemKind(StockList[best]) && ItemCounts[StockList[best]] < kStock &&
         ItemPrice(StockList[best]) + 500 <= Hero.money) {
         keys->push_back(Shop.cursor == best ? VK_X : (Shop.cursor < best ? VK_DOWN : VK_UP));
         return;
@@ -287,7 +293,6 @@ inline void ChooseErrand(Bot& b) {
     Play& p = b.route;
     const Leg& leg = p.legs[p.leg];
     const int32_t map = MapState / 2;
-    if (b.errandMap != map) b.skipped.clear();
     for (int32_t s : b.skipped)
         if (s == map) return;
     Errand e;
@@ -302,7 +307,9 @@ inline void ChooseErrand(Bot& b) {
         e.y = card.y;
     } else if (inn && Hero.money >= InnPrice && (b.innNights == 0 || Hero.hp < Hero.maxHp * 8 / 10)) {
         e = Errand{INN, inn->scrollMin, inn->scrollMax, inn->height};
-    } else if (shop && (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000))) {
+    } else if (shop && !b.shopDone &&
+               (b.purchases == 0 || (HealingItems() < 20 && Hero.money > 1000) ||
+                (Hero.money > 20000 && ItemCounts[ITEM_KINDS - 1] < kStock))) {
         e = Errand{SHOP, shop->scrollMin, shop->scrollMax, shop->height};
     } else if (leg.kind == CROSS && b.saveMapDone != map && Hero.hp >= Hero.maxHp * 6 / 10 &&
                !SceneUnderWay() && SavePointRange(&lo, &hi)) {
@@ -335,6 +342,12 @@ inline void SteerErrand(Bot& b, std::vector<uint8_t>* keys) {
     if (e.kind == CARD) {  // a card up on a ledge is reached with a jump
         if (Hero.y > e.y + 40 && Standing()) keys->push_back(VK_C);
         if (Pressing(&b.keyHeld)) keys->push_back(VK_UP);
+        return;
+    }
+    // Worn down on the way to the save point: no save (a save at the end of her strength
+    // before a fight is a trap she cannot leave).
+    if (e.kind == SAVE && Hero.hp < Hero.maxHp * 6 / 10) {
+        DropErrand(b, nullptr);
         return;
     }
     if (e.y > -999 && Hero.y != e.y) {
@@ -618,10 +631,10 @@ inline void OnFrame(uint32_t frame, void*) {
     if (trace && frame % traceEvery == 0)
         printf(
             "%u mode %d map %d scroll %.0f y %.0f hp %d/%d life %d lvl %d leg %zu errand %d ev %d boss %d "
-            "$%d\n",
+            "$%d items %d\n",
             frame, int(g_Frame), int(MapState), ScrollX, Hero.y, int(Hero.hp), int(Hero.maxHp),
             int(Hero.life), int(Hero.level), p.leg, int(b.errand.kind), int(EventActive), int(BossFight),
-            int(Hero.money));
+            int(Hero.money), HealingItems());
     if (trace && frame % traceEvery == 0 && b.trip >= 0)
         printf("  trip %d town %d out %d\n", b.trip, int(b.tripTown), int(b.tripOut));
     // MIRAVEL_BOT_SHOTS=FROM:TO:EVERY (with the drawing device) writes /tmp/bot-FRAME.png.
@@ -698,11 +711,17 @@ inline void OnFrame(uint32_t frame, void*) {
     if (down && !b.down) WentDown(b, b.quitDone && b.loads == 0);
     b.down = down;
     if (down) return;
+    if (MapState / 2 != b.visitMap) {
+        b.visitMap = MapState / 2;
+        b.skipped.clear();
+        b.shopDone = false;
+    }
     // The inn and the shop: a night or a purchase counted once it is over.
     static int32_t itemsBefore = -1;
     if (ShopActive && ShopState >= 2 && itemsBefore < 0) itemsBefore = HealingItems();
     if (!ShopActive && itemsBefore >= 0) {
         if (HealingItems() > itemsBefore) ++b.purchases;
+        b.shopDone = true;
         itemsBefore = -1;
         if (b.errand.kind == SHOP) DropErrand(b, nullptr);
     }

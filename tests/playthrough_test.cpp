@@ -40,7 +40,7 @@ std::vector<Leg> WholeStory() {
     std::vector<Leg> legs;
     for (const auto& part : {FirstAct(), SecondAct(), ThirdAct(), WayHome(), LastCastle()})
         legs.insert(legs.end(), part.begin(), part.end());
-    return legs;
+    return WithCardDetours(legs);
 }
 
 // The values a fresh process starts with, so that GameMain begins at the splash.
@@ -176,14 +176,13 @@ uint32_t Budget(uint32_t plain) {
     return f ? uint32_t(atol(f)) : plain;
 }
 
-// The progress marks the story sets on the way: 5 with scene 36, 8 with scene 50.
+// The progress marks the story sets on the way: 5 with scene 36, 8 with scene 50, 10 with
+// scene 67 when every card is held.
 void ExpectMarks(const Play& p) {
     for (size_t i = 0; i < p.flagsSeen.size(); ++i) {
-        if (p.flagsSeen[i] == 36) {
-            EXPECT_EQ(p.marks[i], 5);
-        }
-        if (p.flagsSeen[i] == 50) {
-            EXPECT_EQ(p.marks[i], 8);
+        const int f = p.flagsSeen[i];
+        if (f == 36 || f == 50 || f == 67) {
+            EXPECT_EQ(p.marks[i], f == 36 ? 5 : f == 50 ? 8 : 10) << "scene " << f;
         }
     }
 }
@@ -307,11 +306,11 @@ TEST(Playthrough, ProbeOneScene) {
            !g_Bot.route.flagsSeen.empty() && g_Bot.route.flagsSeen[0] == scene ? "done" : "NOT done");
 }
 
-// A cold-start run on `level` to the ending: every scene to the last fight (scene 67) in
-// order, every boss fight on the way won (she trains towards each fight's level in the
-// maps round the towns), the marks 5 and 8; the cards found on her way fall short of ten,
-// so the last fight ends the story, and the ending, its choice, the carry-over slot and the
-// next game follow. Cleared above Easy, the mark 777 is written.
+// A cold-start run on `level` to the ending: every scene in order, every boss fight won
+// (she trains towards each fight's level in the maps round the towns), all ten cards (five
+// on her way, five on detours), so scene 67 leads on to the last castle; the marks 5, 8
+// and 10; the ending, its choice, the carry-over slot and the next game. Cleared above
+// Easy, the mark 777 is written.
 GameRun PlayToTheEnding(int32_t level) {
     const GameRun run = PlayGame(level, WholeStory(), Budget(8000000));
     const Bot& b = g_Bot;
@@ -320,8 +319,9 @@ GameRun PlayToTheEnding(int32_t level) {
     printf("  flags:%s\n", Seen(b.route).c_str());
     ExpectStoryOrder(b.route, 0);
     EXPECT_TRUE(b.fault.empty()) << b.fault;
-    EXPECT_EQ(b.route.flagsSeen, SceneOrder(0, 67)) << Seen(b.route);
+    EXPECT_EQ(b.route.flagsSeen, SceneOrder(0, 75)) << Seen(b.route);
     ExpectMarks(b.route);
+    for (int i = 0; i < CARD_COUNT; ++i) EXPECT_EQ(b.endCards[i], 1) << "card " << i;
     EXPECT_TRUE(b.endingChoice);
     EXPECT_TRUE(b.carryWritten);
     const std::string mark = runnertest::ReadFile(run.dir + "/Save/LoadData.dat");
@@ -346,9 +346,6 @@ TEST(Playthrough, EasyFromAColdStartPlaysTheStoryInOrder) {
 TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
     PlayToTheEnding(LEVEL_NORMAL);
     const Bot& b = g_Bot;
-    int cards = 0;
-    for (int i = 0; i < CARD_COUNT; ++i) cards += CardFlags[i] != 0 || b.endCards[i] != 0;
-    EXPECT_GE(cards, 3);
     EXPECT_GE(b.innNights, 1);
     EXPECT_GE(b.purchases, 1);
     EXPECT_GE(b.saves, 2);

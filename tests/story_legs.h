@@ -593,6 +593,43 @@ inline std::vector<Leg> ThirdAct() {
     };
 }
 
+// The cards off the story's way, each fetched by a detour spliced in before the first leg
+// that matches `at`: cards 0, 4 and 5 lie in their map only once its scene is done, so
+// she leaves it and comes back; cards 8 and 9 lie in maps the story never enters.
+struct CardDetour {
+    int card;
+    Leg at;
+    std::vector<Leg> legs;
+};
+
+inline std::vector<CardDetour> CardDetours() {
+    return {
+        {0, Cross(56, -1), {Cross(56, 1), Cross(57, -1)}},
+        {4, Cross(72, -1), {Cross(72, 1), Cross(73, -1)}},
+        {5,
+         Cross(79, -1),
+         {Cross(79, 1), Cross(80, 1), Cross(81, 1), Cross(82, 1), Cross(83, 1), Cross(99, -1), Cross(83, -1),
+          Cross(82, -1), Cross(81, -1), Cross(80, -1)}},
+        {8,
+         Cross(115, -1),
+         {Cross(115, 1), Cross(116, 1), Cross(117, 1), Cross(118, -1), Cross(117, -1), Cross(116, -1)}},
+        {9, Door(144, -4184, -4088, 256), {Cross(144, 1), Cross(145, -1)}},
+    };
+}
+
+// `legs` with every card's detour spliced in.
+inline std::vector<Leg> WithCardDetours(std::vector<Leg> legs) {
+    for (const CardDetour& d : CardDetours()) {
+        for (size_t i = 0; i < legs.size(); ++i) {
+            const Leg& l = legs[i];
+            if (l.map != d.at.map || l.kind != d.at.kind || l.dir != d.at.dir || l.lo != d.at.lo) continue;
+            legs.insert(legs.begin() + long(i), d.legs.begin(), d.legs.end());
+            break;
+        }
+    }
+    return legs;
+}
+
 // The mountain god's castle (71-74) and the end (75), from its first hall.
 inline std::vector<Leg> LastCastle() {
     return {Wait(160, 71), Wait(161, 72), Wait(162, 73), Wait(161, 74), Wait(140, 75)};
