@@ -353,14 +353,9 @@ TEST(Playthrough, NormalFromAColdStartPlaysTheStoryInOrder) {
     EXPECT_GE(b.loads, 1);
 }
 
-// Hard from a cold start, as far as the bot gets: where it stops is printed, not judged.
-TEST(Playthrough, HardFromAColdStartAsFarAsItGets) {
-    PlayGame(LEVEL_HARD, WholeStory(), Budget(4000000));
-    const Bot& b = g_Bot;
-    ASSERT_FALSE(b.fatal) << headless_FatalCaption() << ": " << headless_FatalText();
-    printf("  Hard stopped at map %d after flags:%s (%s)\n", int(MapState / 2), Seen(b.route).c_str(),
-           b.fault.empty() ? "out of frames" : b.fault.c_str());
-    ExpectStoryOrder(b.route, 0);
+// Hard from a cold start: the same, through more deaths (each a load of the last save).
+TEST(Playthrough, HardFromAColdStartPlaysTheStoryInOrder) {
+    PlayToTheEnding(LEVEL_HARD);
 }
 
 }  // namespace

@@ -597,23 +597,20 @@ inline std::vector<Leg> ThirdAct() {
 // that matches `at`: cards 0, 4 and 5 lie in their map only once its scene is done, so
 // she leaves it and comes back; cards 8 and 9 lie in maps the story never enters.
 struct CardDetour {
-    int card;
     Leg at;
     std::vector<Leg> legs;
 };
 
 inline std::vector<CardDetour> CardDetours() {
     return {
-        {0, Cross(56, -1), {Cross(56, 1), Cross(57, -1)}},
-        {4, Cross(72, -1), {Cross(72, 1), Cross(73, -1)}},
-        {5,
-         Cross(79, -1),
+        {Cross(56, -1), {Cross(56, 1), Cross(57, -1)}},  // card 0
+        {Cross(72, -1), {Cross(72, 1), Cross(73, -1)}},  // card 4
+        {Cross(79, -1),                                  // card 5
          {Cross(79, 1), Cross(80, 1), Cross(81, 1), Cross(82, 1), Cross(83, 1), Cross(99, -1), Cross(83, -1),
           Cross(82, -1), Cross(81, -1), Cross(80, -1)}},
-        {8,
-         Cross(115, -1),
+        {Cross(115, -1),  // card 8
          {Cross(115, 1), Cross(116, 1), Cross(117, 1), Cross(118, -1), Cross(117, -1), Cross(116, -1)}},
-        {9, Door(144, -4184, -4088, 256), {Cross(144, 1), Cross(145, -1)}},
+        {Door(144, -4184, -4088, 256), {Cross(144, 1), Cross(145, -1)}},  // card 9
     };
 }
 
