@@ -118,7 +118,7 @@ TEST(ArtUi, TextGroundsHaveTheRightTone) {
         bool light;
         const char* why;
     } cases[] = {
-        {"AE00105", {98, 3, 536, 90}, true, "dialogue text area"},
+        {"AE00105", {98, 0, 536, 93}, true, "dialogue text area, up to the top row"},
         {"AE00412", {40, 384 + 16, 390, 460}, true, "shop rows and descriptions"},
         {"AE00412", {300, 384, 180, 16}, true, "shop money line"},
         {"AE00299", {405, 80, 200, 16}, true, "save slot 1 name"},

@@ -11,12 +11,14 @@ static const double kPi = 3.14159265358979;
 
 static void DrawDialogueSheet(ArtCanvas& c) {
     cairo_t* cr = c.cr;
-    // Panel: washi with a narrow lacquer rim, a vermilion rule and a gold corner motif.
+    // Panel: washi with a narrow lacquer rim and a vermilion rule. The first line's glyphs
+    // start on the panel's top row, so there the paper runs up to a one-pixel gold edge
+    // that black ink still shows on.
     FillRect(cr, 0, 0, 640, 96, kLacquer);
-    Washi(cr, 2, 2, 636, 92, 105);
-    FillRect(cr, 2, 2, 636, 1, kVermilion);
+    Washi(cr, 2, 1, 636, 93, 105);
+    FillRect(cr, 2, 0, 638, 1, kGold);
     FillRect(cr, 2, 93, 636, 1, kVermilion);
-    FillRect(cr, 637, 2, 1, 92, kVermilion);
+    FillRect(cr, 637, 1, 1, 92, kVermilion);
     // A faint wave watermark on the right, well under the contrast of the text.
     Seigaiha(cr, 470, 50, 168, 44, 12, Hex(0xB89A66), 0.22);
     // Face slot (the portrait covers it).
