@@ -87,7 +87,7 @@ void WriteStartSlot(const std::string& dir, int32_t map, int firstFlag, int card
     v[saveslot::SCROLL_X] = -64;
     for (int f = 0; f < firstFlag; ++f) v.at(size_t(saveslot::STORY_FLAGS + f)) = 1;
     for (int c = 0; c < CARD_COUNT; ++c) v[size_t(saveslot::CARDS + c)] = c < cards;
-    v[saveslot::ITEMS + 4] = 10;
+    v[saveslot::ITEMS + ITEM_KINDS - 1] = kStock;  // the stock of the best food the bot keeps
     ASSERT_TRUE(saveslot::WriteSlot(dir, 0, v));
     const int32_t m = mark;
     ASSERT_TRUE(
