@@ -131,6 +131,16 @@ int32_t BossRecordsOfRow(int32_t row, const Actor** out) {
     return 1;
 }
 
+void PlaceBossInView(int32_t row) {
+    if (row < 0 || row >= BOSS_ROWS) return;
+    if (row == 16) {
+        BossPlaceRect(BossRecord(15), 15);
+        BossPlaceRect(BossRecord(BOSS_CORE), BOSS_CORE);
+        return;
+    }
+    BossPlaceRect(BossRecord(row), row);
+}
+
 void UpdateBoss(int32_t row) {
     if (row < 0 || row >= BOSS_ROWS) return;
     g_LastBossRow = row;

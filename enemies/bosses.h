@@ -26,6 +26,9 @@ int32_t LastUpdatedBossRow();
 // The records of a row's fight: one, or two for row 16 (row 15's boss, then the core).
 // Returns how many were written to out (at most 2); 0 for a row outside 0-20.
 int32_t BossRecordsOfRow(int32_t row, const Actor** out);
+// Puts the row's records where they stand in the world under the current camera: a scene
+// moves and pans with world positions while no fight step places them.
+void PlaceBossInView(int32_t row);
 void DrawBoss(int32_t row);
 // The fight's hit-point readout over the status panel: hp at (315, 390), the separator at
 // (405, 390), maxHp at (437, 390).

@@ -549,7 +549,10 @@ void DrawProps(const SceneInfo& s, const SceneScript& sc) {
     }
     if (s.bossRow != SCENE_NO_ROW || (s.propRow != SCENE_NO_ROW && used[SCENE_PROP_BOSS])) {
         Actor* boss = BossOf(s.propRow);
-        if (boss && boss->x > HIDDEN_X / 2) DrawBoss(s.propRow);
+        if (boss && boss->x > HIDDEN_X / 2) {
+            PlaceBossInView(s.propRow);  // at its world place under the camera
+            DrawBoss(s.propRow);
+        }
     }
 }
 

@@ -204,6 +204,26 @@ TEST_F(SceneEngine, AnApproachEndsAboveHerWhenItCannotTouchHer) {
     EXPECT_EQ(TownsfolkTable[3].y, 96);
 }
 
+// A fight scene's boss stands at its world place: after a pan the camera shows it there,
+// not where the camera stood when the map set it up (scene 1's oni on map 3, world x 2048).
+TEST_F(SceneEngine, ThePannedCameraShowsTheBossWhereItStandsInTheWorld) {
+    Fixture f({S(STEP_PAN, 1, -1500), S(STEP_LINE, 0), S(STEP_FINAL)});
+    SceneScripts[1] = &f.script;
+    MapState = 2 * 3;
+    ScrollX = -64;
+    int frames = 0;
+    while (EventSteps[1] < 1 && frames < 1000) {
+        RunInGameFrame();
+        ++frames;
+    }
+    ASSERT_EQ(EventSteps[1], 1);
+    RunInGameFrame();  // a frame of the line, the boss drawn under the panned camera
+    const Actor* oni = BossOf(0);
+    EXPECT_FLOAT_EQ(oni->hitRect.left, oni->x + ScrollX);
+    EXPECT_LT(oni->body.v[0].x, 640.0f);  // on screen, right of her
+    EXPECT_GT(oni->body.v[0].x, float(HERO_SCREEN_X));
+}
+
 // Between a fade-out and the next fade-in the steps that change the picture unseen (a
 // figure placed, a change of clothes) keep the screen black.
 TEST_F(SceneEngine, TheScreenStaysBlackBetweenAFadeOutAndTheFadeIn) {
